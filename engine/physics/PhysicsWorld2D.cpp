@@ -342,6 +342,10 @@ void PhysicsWorld2D::SyncTransforms() {
         const Pose pose = PoseOf(*link.node);
         body->SetTransform(pose.position, pose.angle);
         link.revision = link.node->TransformRevision();
+        // Box2D leaves a sleeping body asleep where it is put, and a sleeping body asleep in the air when what held
+        // it up is moved away: a body moved from outside wakes, and so does whatever it touched.
+        if (body->GetType() != b2_staticBody) body->SetAwake(true);
+        for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
     }
     const bool layersChanged = std::exchange(state.layersRevision, PhysicsLayers::Revision()) != state.layersRevision;
     const std::vector<Collider2D*> colliders = state.colliders;

@@ -7,7 +7,10 @@ inline namespace engine {
 
 REGISTER_CLASS(Popup);
 
-Popup::Popup() : Presentable(Transition::Pop(0.3f, 0.7f, Ease::OutBack), Transition::Pop(0.18f, 0.8f, Ease::InBack)) {}
+// A tap that lands as it pops in was meant for what stood there before it.
+Popup::Popup() : Presentable(Transition::Pop(0.3f, 0.7f, Ease::OutBack), Transition::Pop(0.18f, 0.8f, Ease::InBack)) {
+    touchedWhileShowing = false;
+}
 
 void Popup::Describe(Fields& f) {
     Presentable::Describe(f);

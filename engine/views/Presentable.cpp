@@ -101,6 +101,7 @@ void Presentable::Replay(Pace pace) {
 void Presentable::BeginShow() {
     state = State::Showing;
     Unveil();
+    if (!touchedWhileShowing) Disarm();
     const bool wasDismissed = std::exchange(hideOnceBegun, false);
     onShowStart();
     if (state != State::Showing) return;
@@ -111,6 +112,7 @@ void Presentable::BeginShow() {
 void Presentable::FinishShow() {
     state = State::Shown;
     rest.reset();
+    Rearm();
     onShowFinish();
     if (IsShown()) OnShown();
 }

@@ -57,6 +57,8 @@ protected:
 
     // The node that is switched on and off.
     virtual Node& Body() const { return GetNode(); }
+    // Off: its controls take no touches while it shows either, as while it hides.
+    bool touchedWhileShowing = true;
     virtual void OnShown() {}
     // These run before and after onHideFinish, whose handlers may have shown it again.
     virtual void OnHidden() {}
@@ -69,7 +71,8 @@ private:
     void FinishShow();
     void FinishHide();
     void Unveil();
-    // While it hides, its controls take no touches, which still end on it rather than on what lies beneath.
+    // While it hides (and, unless it is touched while showing, while it shows), its controls take no touches, which
+    // still end on it rather than on what lies beneath.
     void Disarm();
     void Rearm();
     void Animate(const Transition& transition, Transition::Direction direction, Pace pace,

@@ -15,9 +15,9 @@
 #include "framework/services/remoteconfig/RemoteConfig.h"
 #include "games/deal/DealPrize.h"
 #include "games/deal/board/CaseInGame.h"
+#include "games/deal/boosters/AutoPlayManager.h"
 #include "games/deal/helps/HelpSystemManager.h"
 #include "games/deal/phases/BankOfferPhase.h"
-#include "games/deal/phases/CaseAnimationPhase.h"
 #include "games/deal/phases/ShowMoneyBarPhase.h"
 #include "games/deal/sound/SoundPlayerManager.h"
 #include "games/deal/topup/CaseDouble.h"
@@ -61,14 +61,13 @@ Ref<ShowMoneyBarPhase> GameManager::MoneyBoard() const {
     return GetPhase(GameDefine::MoneyBoardPhaseOf(currentMode)).As<ShowMoneyBarPhase>();
 }
 
-std::vector<Vec3> GameManager::ShelfPlaces(size_t count) const {
-    const Phase board = Is16Cases() ? Phase::CaseAnimationPhase : Phase::Case24AnimationPhase;
-    const Ref<CaseAnimationPhase> phase = GetPhase(board).As<CaseAnimationPhase>();
-    return phase ? phase->ShelfPlaces(count) : std::vector<Vec3>{};
-}
-
 Ref<BankOfferPhase> GameManager::BankOffer() const {
     return GetPhase(Phase::BankOfferPhase).As<BankOfferPhase>();
+}
+
+bool GameManager::IsAutoPlayEnabled() {
+    const Ref<AutoPlayManager> autoPlay = AutoPlayManager::Ins();
+    return autoPlay && autoPlay->IsEnabled();
 }
 
 bool GameManager::IsOnCaseScreen() const {

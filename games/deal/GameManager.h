@@ -56,7 +56,7 @@ struct DealGameState {
     bool hasUsedUndo = false;
     bool isUndoInProgress = false;
     bool hasUsedHint = false;
-    // The next opening reshuffles first.
+    // The next opening reshuffles first. A game's end takes it too: the next game never showed that hint.
     bool isShowingHint = false;
     bool hasResolvedCaseDouble = false;
     // The remote setting, read once a game.
@@ -86,8 +86,6 @@ public:
     void HidePhase(Phase phase) const;
     // The current table's.
     Ref<ShowMoneyBarPhase> MoneyBoard() const;
-    // The board's first `count` places, shelf by shelf.
-    std::vector<Vec3> ShelfPlaces(size_t count) const;
     Ref<BankOfferPhase> BankOffer() const;
     // The cases are up for the own pick or for a round.
     bool IsOnCaseScreen() const;
@@ -159,6 +157,8 @@ public:
     static bool BoosterUndoEnabled();
     static BoosterUseScope BoosterUndoUseScope();
     bool CanUndo() const;
+    // The developer's autoplay is there and switched on.
+    static bool IsAutoPlayEnabled();
     void DoUndo();
     bool CanUseHint() const { return BoosterHintEnabled() && !hasUsedHint; }
     void ResetPerRoundBoosters();

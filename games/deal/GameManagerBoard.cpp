@@ -157,7 +157,7 @@ void GameManager::ResetTopUp() {
 Routine GameManager::DoShuffleAfterHint() {
     for (const Ref<CaseInGame>& each : CurrentCaseList()) each->SetGlow(false);
     const Cases closed = ClosedCases();
-    co_await C_DoShuffleAnim(closed, ShelfPlaces(closed.size()));
+    co_await C_DoShuffleAnim(closed);
     isShowingHint = false;
 }
 

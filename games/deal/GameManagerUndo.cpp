@@ -56,13 +56,13 @@ Routine GameManager::Undo(LastOpenSnapshot opening) {
     currentSelectCase = opening.openedCase;
     Cases shuffled = ClosedCases();
     opening.moneyBarPhase->Restore(*opening.moneyBarObject);
-    opening.openedCase->SetMoney(opening.money, false);
+    opening.openedCase->SetMoney(opening.money, true);
     co_await BringBack(opening.openedCase, caseScale);
 
     opening.openedCase->SetMoneyShown(false);
     HideValueAmong(*opening.openedCase, shuffled);
     shuffled.push_back(opening.openedCase);
-    co_await C_DoShuffleAnim(shuffled, ShelfPlaces(shuffled.size()));
+    co_await C_DoShuffleAnim(shuffled);
     co_await Seconds(0.3f);
 
     lastOpen.reset();

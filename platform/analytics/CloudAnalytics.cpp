@@ -21,8 +21,12 @@ void CloudAnalytics::SetConsent(const Consent& consent) {
                      {"ad_personalization", consent.adPersonalization}});
 }
 
-void CloudAnalytics::EnableCollection(int sessionTimeoutMinutes) {
-    RecordAnalytics(Service, "enable_collection", {{"session_timeout_minutes", sessionTimeoutMinutes}});
+void CloudAnalytics::EnableCollection() {
+    RecordAnalytics(Service, "enable_collection", {});
+}
+
+void CloudAnalytics::SetSessionTimeout(int minutes) {
+    RecordAnalytics(Service, "set_session_timeout", {{"minutes", minutes}});
 }
 
 void CloudAnalytics::SetUserProperty(const std::string& name, const std::string& value) {

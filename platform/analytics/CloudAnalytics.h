@@ -17,7 +17,8 @@ struct Consent {
 };
 
 void SetConsent(const Consent& consent);
-void EnableCollection(int sessionTimeoutMinutes);
+void EnableCollection();
+void SetSessionTimeout(int minutes);
 void SetUserProperty(const std::string& name, const std::string& value);
 void SetUserId(const std::string& id);
 void LogEvent(const std::string& name, const Value::Map& parameters);

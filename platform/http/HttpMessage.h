@@ -19,7 +19,11 @@ struct HttpRequest {
     std::string url;
     OrderedMap<std::string, std::string> headers;
     std::string body;
-    // For the whole exchange. No request goes without one.
+    // Sets no limit to the whole exchange, for one that must not be cut short however slow, such as a payment's: a
+    // lost network still ends it.
+    static constexpr float NoTimeOut = 0;
+
+    // For the whole exchange.
     float timeoutSeconds = 60;
     size_t maxReplyBytes = 8 << 20;
 };

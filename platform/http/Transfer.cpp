@@ -50,7 +50,10 @@ void Transfer::SetLimits(const HttpRequest& request) {
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MaxRedirects);
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, std::max(RoundToInt<long>(request.timeoutSeconds * 1000), 1L));
+    const long timeoutMs = request.timeoutSeconds == HttpRequest::NoTimeOut
+                               ? 0L
+                               : std::max(RoundToInt<long>(request.timeoutSeconds * 1000), 1L);
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, timeoutMs);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     // Otherwise a time-out waits, inside the frame, for a name look-up that hangs.
     curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);

@@ -43,6 +43,8 @@ constexpr int FramesPerSecond = 60;
 constexpr double FrameSeconds = 1.0 / FramesPerSecond;
 constexpr int PatienceSeconds = 60;
 constexpr int FramesPerDragSegment = 6;
+// A control that takes no tap yet, as one growing in, is waited for so long before a tap on it fails.
+constexpr float GrowingSeconds = 1;
 
 int64_t FramesIn(double seconds) {
     return RoundToInt<int64_t>(seconds * FramesPerSecond);
@@ -149,8 +151,24 @@ void Player::Expect(ScriptLine& line) {
 }
 
 void Player::Tap(ScriptLine& line) {
-    const Vec2 point = line.AtTarget() ? Sight::AimAt(Last(line, line.TakeTarget())) : Last(line, line.TakePoint());
-    DragThrough({&point, 1});
+    if (!line.AtTarget()) {
+        const Vec2 point = Last(line, line.TakePoint());
+        return DragThrough({&point, 1});
+    }
+    const Target target = Last(line, line.TakeTarget());
+    // As a player lets a popup come in before tapping what it offers, and a control grow in: neither takes a tap
+    // until then.
+    const auto showing = [](const Ref<Popup>& popup) { return popup->IsShowing(); };
+    RunUntil([&] { return std::ranges::none_of(Popups::Visible(), showing); }, "a popup did not finish showing");
+    for (int64_t frames = FramesIn(GrowingSeconds);; --frames) {
+        try {
+            const Vec2 point = Sight::AimAt(target);
+            return DragThrough({&point, 1});
+        } catch (const Sight::Disabled&) {
+            if (frames == 0) throw;
+        }
+        Step();
+    }
 }
 
 void Player::Drag(ScriptLine& line) {

@@ -188,7 +188,7 @@ Vec2 AimAt(const Target& target) {
     const bool reachesIt = hit && (hit->IsWithin(*thing->node) || (own && own == handler));
     if (!reachesIt && DepthOf(hit) > thing->depth) throw Failure(target.ToString() + " is covered by " + hit->Path());
     if ((own && !reachesIt) || (handler && !HitTest::TapTarget(thing->point))) {
-        throw Failure(target.ToString() + " is disabled");
+        throw Disabled(target.ToString() + " is disabled");
     }
     return thing->point;
 }

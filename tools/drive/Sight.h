@@ -26,7 +26,12 @@ std::vector<Thing> Tappables();
 
 // Among several matches the exact text wins, then the topmost.
 std::optional<Thing> Find(const Target& target);
-// Throws a Failure when the target is absent, covered or disabled.
+// A control on screen that takes no tap now, as one still growing in.
+struct Disabled : Failure {
+    using Failure::Failure;
+};
+
+// Throws a Failure when the target is absent or covered, and Disabled when it is disabled.
 Vec2 AimAt(const Target& target);
 
 Value Dump();

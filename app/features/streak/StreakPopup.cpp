@@ -2,6 +2,7 @@
 
 #include "app/features/streak/StreakGameSession.h"
 #include "app/shell/modes/GameModeController.h"
+#include "app/shell/modes/GameModeNavigator.h"
 #include "app/shell/modes/StreakDefine.h"
 #include "engine/core/Log.h"
 #include "engine/core/time/Time.h"
@@ -90,6 +91,7 @@ void StreakPopup::Describe(Fields& f) {
     f.Optional("resultShowDelay", resultShowDelay);
     f.Optional("tierSfxInterval", tierSfxInterval);
     f.Action("OnContinueClick", &StreakPopup::PressContinue);
+    f.Action("OnCloseClick", &StreakPopup::PressClose);
 }
 
 void StreakPopup::OnCreate() {
@@ -100,6 +102,13 @@ void StreakPopup::OnCreate() {
     claimButton->onClick.Add(this, &StreakPopup::PressClaim);
     if (continueButton) continueButton->onClick.Add(this, &StreakPopup::PressContinue);
     if (tierPrefab && tierVerticalLayoutGroup) MeasureRows();
+    // The frame's corner button, which the back key presses while it is shown.
+    closeButton = GetNode().FindDescendant("Close");
+}
+
+void StreakPopup::OnShow() {
+    BasePopup::OnShow();
+    if (closeButton) closeButton->SetActive(showIntroSequence);
 }
 
 void StreakPopup::MeasureRows() {
@@ -350,6 +359,14 @@ void StreakPopup::PressContinue() {
     if (!std::exchange(answered, true)) OnContinueClick();
 }
 
+void StreakPopup::PressClose() {
+    if (!std::exchange(answered, true)) OnCloseClick();
+}
+
+void StreakPopup::OnCloseClick() {
+    GameModeNavigator::GoHomeFrom(GameModeController::CurrentMode());
+}
+
 void StreakPopup::OnClaimClick() {
     if (currentTier) onActionClick();
     Hide();
@@ -366,16 +383,6 @@ void StreakPopup::PopIn(const Button& button) {
     Tween::Kill(node);
     node.SetLocalScale(0);
     Tween::Scale(node, 1, ButtonPopSeconds).Ease(Ease::OutBack);
-}
-
-bool StreakPopup::PressShownButton(std::initializer_list<Ref<Button>> buttons) {
-    for (const Ref<Button>& button : buttons) {
-        if (button && button->GetNode().IsActive() && button->IsUsable() && button->GetNode().LocalScale().x > 0.9f) {
-            button->Click();
-            return true;
-        }
-    }
-    return false;
 }
 
 std::vector<Ref<StreakMoneyTierView>> StreakPopup::PileIntroRowsAtBottom(const std::vector<IntroRung>& rungs) {

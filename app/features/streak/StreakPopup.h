@@ -1,7 +1,6 @@
 // The money ladder, and the base of every mini-game's own. It introduces a tier, climbs a rung, or settles a lost run.
 #pragma once
 
-#include <initializer_list>
 #include <vector>
 
 #include "app/features/streak/StreakMoneyTierView.h"
@@ -40,6 +39,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnShow() override;
     void OnShowDone() override;
     void OnWillHide() override;
 
@@ -58,6 +58,10 @@ protected:
     // Reached through the buttons, which answer the first press of a showing only.
     virtual void OnClaimClick();
     virtual void OnContinueClick();
+    // The intro's close, which the back key presses too. An open run has no home but its ladder: the mode's ways into
+    // a run start another over it. So the close leaves the mode, the run kept, and the way back in opens the ladder
+    // again. A mode whose way out does more than the app's takes it here.
+    virtual void OnCloseClick();
 
     // Claims by itself if it was told how, and otherwise offers the button.
     void Claim();
@@ -67,9 +71,6 @@ protected:
     float TopRowY(size_t rowCount) const;
 
     static void PopIn(const Button& button);
-    // The back key's press: the first of these buttons that is shown, usable and grown in (one still popping in is
-    // not offered yet). False when none is.
-    static bool PressShownButton(std::initializer_list<Ref<Button>> buttons);
 
     // The intro that builds the ladder from its lowest rung, as the modes with a pile at the bottom play it. One row a
     // rung (amount, safe), piled where the lowest stands, each higher one behind and faint.
@@ -105,6 +106,9 @@ protected:
     Ref<Node> placeholderContainer;
     int totalTierCount = 0;
 
+    // Shown on the intro only: after a won level or a lost run the ladder settles the run, and only its buttons lead
+    // on.
+    Ref<Node> closeButton;
     // The layout or the subclass gives the play button its action.
     Ref<Button> playButton;
     Ref<Button> claimButton;
@@ -135,6 +139,7 @@ private:
     static Ref<StreakPopup> Open(Callback<> onAutoClaimThreshold, Callback<> onActionClick);
     void PressClaim();
     void PressContinue();
+    void PressClose();
 
     void MeasureRows();
     Routine PlayShowSequence();

@@ -51,7 +51,8 @@ public:
     void HideAllImmersives() { ShowImmersive(Placement::None); }
     void HideAll() { Restore({}); }
 
-    // For a dialog that covers the screen and puts the slots back when it closes.
+    // For a dialog that covers the screen and puts the slots back when it closes. A row that showed nothing before is
+    // hidden again too: the dialog's own slot would otherwise stay on the screen that it leaves.
     Showing GetShowing() const;
     void Restore(Showing showing);
 

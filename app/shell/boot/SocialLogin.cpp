@@ -36,12 +36,9 @@ Task<std::string> FindName() {
 
 Task<> UpdateLeaderboard() {
     try {
-        const Task<> rename = zelto::Leaderboard::UpdateName(GameUIManager::LeaderboardID);
-        if (co_await EndsWithin(rename, LeaderboardTimeoutMs)) {
-            rename.Result();
-        } else {
+        // However the name update ends, the cash score goes.
+        if (!co_await EndsWithin(zelto::Leaderboard::UpdateName(GameUIManager::LeaderboardID), LeaderboardTimeoutMs))
             Log::Warning("[Social Login] - Leaderboard.UpdateName timed out after {}ms", LeaderboardTimeoutMs);
-        }
         CashLeaderboard::SubmitCash();
     } catch (const std::exception& error) {
         Log::Error("[Social Login] - leaderboard update failed: {}", error.what());

@@ -11,14 +11,11 @@ REGISTER_CLASS(UIRewardAdsButton_Custom);
 
 void UIRewardAdsButton_Custom::UpdateAvailabilityAds() {
     if (!Ads::Initialized()) return;
-    const bool enabled = Ads::IsAdsEnabled(AdsType::REWARDED);
-    SetActive(enabled && Ads::IsDisplayable() && Ads::IsDisplayable(AdsType::REWARDED));
-    ShowAvailability(enabled && Ads::IsAvailable(AdsType::REWARDED));
-    if (forceBlockInteractable) button->SetInteractable(false);
+    SetActive(Ads::IsAdsEnabled(AdsType::REWARDED) && Ads::IsDisplayable() && Ads::IsDisplayable(AdsType::REWARDED));
+    ShowAvailability(IsReady());
+    if (!MayBePressed()) button->SetInteractable(false);
 }
 
-// The base's last word on the button knows nothing of the block.
-void UIRewardAdsButton_Custom::OnEnable() {
-    UIRewardAdsButton::OnEnable();
-    UpdateAvailabilityAds();
+bool UIRewardAdsButton_Custom::IsReady() const {
+    return Ads::IsAdsEnabled(AdsType::REWARDED) && Ads::IsAvailable(AdsType::REWARDED);
 }

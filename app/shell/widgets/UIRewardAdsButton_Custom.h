@@ -11,5 +11,6 @@ public:
     bool forceBlockInteractable = false;
 
 private:
-    void OnEnable() override;
+    bool IsReady() const override;
+    bool MayBePressed() const override { return !forceBlockInteractable; }
 };

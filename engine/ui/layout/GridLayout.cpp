@@ -38,11 +38,14 @@ void GridLayout::Arrange(Axis axis) {
     const Int2 shape = Shape(count);
     const int perLine = shape[IndexOf(startAxis)];
     const int along = IndexOf(axis);
+    // Across its lines, a grid of as many cells as fit aligns on no more lines than fit, as it measures all of them.
+    const bool fitsItsRoom = columns <= 0 && rows <= 0 && axis != startAxis;
+    const int used = fitsItsRoom ? std::min(shape[along], CellsThatFit(axis)) : shape[along];
 
     for (int index = 0; index < count; ++index) {
         const int line = index / perLine;
         int cell = line;
-        int cells = shape[along];
+        int cells = used;
         if (axis == startAxis) {
             cell = index % perLine;
             cells = AlignedLength(std::min(perLine, count - line * perLine), perLine);

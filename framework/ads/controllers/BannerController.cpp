@@ -13,9 +13,15 @@ void BannerController::Init() {
 void BannerController::ShowAds() {
     if (!enabled || isShowing) return;
     isShowing = true;
-    if (AdsDisplayer* displayer = AvailableDisplayer()) SwitchTo(*displayer);
+    AdsDisplayer* displayer = AvailableDisplayer();
+    if (!displayer) return;
+    SwitchTo(*displayer);
+    TrackingManager::OnBannerShow(displayer->NetworkName(), displayer->Placement());
+    onAdsShow(*displayer);
 }
 
+// A hide before any banner was ready cancels the show as well: the banner that loads later must not appear on a
+// screen that has hidden it.
 void BannerController::HideAds() {
     isShowing = false;
     if (AdsDisplayer* hidden = std::exchange(current, nullptr)) {
@@ -34,7 +40,10 @@ void BannerController::OnAdsLoaded(AdsDisplayer& displayer, const AdsInfo* adsIn
     Ads::onBannerAdLoaded(displayer.NetworkName(), adsInfo);
 
     if (!isShowing) return displayer.Hide();
-    if (!current || displayer.config.order < current->config.order) SwitchTo(displayer);
+    if (current && displayer.config.order >= current->config.order) return;
+    SwitchTo(displayer);
+    onAdsShow(displayer);
+    TrackingManager::OnBannerShow(displayer.NetworkName(), displayer.Placement());
 }
 
 void BannerController::OnAdsLoadFailed(AdsDisplayer& displayer, int code, const std::string& message) {
@@ -45,8 +54,6 @@ void BannerController::SwitchTo(AdsDisplayer& displayer) {
     if (current) current->Hide();
     current = &displayer;
     displayer.Show();
-    TrackingManager::OnBannerShow(displayer.NetworkName(), displayer.Placement());
-    onAdsShow(displayer);
 }
 
 } // namespace zelto::ads

@@ -49,9 +49,13 @@ void UIRewardAdsButton::UpdateAvailabilityAds() {
     ShowRewardedAvailability();
 }
 
+bool UIRewardAdsButton::IsReady() const {
+    return Ads::IsAvailable(AdsType::REWARDED);
+}
+
 void UIRewardAdsButton::ShowRewardedAvailability() {
-    ShowAvailability(Ads::IsAvailable(AdsType::REWARDED));
-    if ((awaitingReward || held) && button) button->SetInteractable(false);
+    ShowAvailability(IsReady());
+    if ((awaitingReward || held || !MayBePressed()) && button) button->SetInteractable(false);
 }
 
 void UIRewardAdsButton::Hold(bool value) {

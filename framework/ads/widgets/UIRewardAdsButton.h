@@ -24,9 +24,12 @@ protected:
 
     // An override calls this first, then applies a state of its own.
     virtual void UpdateAvailabilityAds();
+    // Whatever set the button last, an ad counts as ready only when this holds, and a press waits while that is off.
+    virtual bool IsReady() const;
+    virtual bool MayBePressed() const { return true; }
+    void ShowAd() override;
 
 private:
-    void ShowAd() override;
     void UpdateShowAdsCompleted(bool completed);
     void ShowRewardedAvailability();
     void ListenForAbandonedShows();

@@ -1,6 +1,6 @@
 // Searches, random picks, removals and groupings over any sequence. What finds nothing gives a default-made item.
 //
-// Getters and predicates may be member pointers. For the rest, see <algorithm> and `Random::Rules().Shuffle(list)`.
+// Getters and predicates may be member pointers. For the rest, see <algorithm>.
 #pragma once
 
 #include <algorithm>
@@ -193,7 +193,13 @@ void SortDesc(std::vector<T>& list, Getter getter) {
     std::ranges::stable_sort(list, std::greater{}, getter);
 }
 
-// Random picks, from the rules' stream
+// Random picks, from the rules' stream unless told otherwise
+
+// From the front: each place in turn takes an item drawn from itself to the end.
+template <class Items>
+void Shuffle(Items& items, engine::RandomStream& random = engine::Random::Rules()) {
+    random.ShuffleForward(items);
+}
 
 template <class Items>
 ItemOf<Items> Random(const Items& items) {

@@ -37,4 +37,8 @@ Task<std::shared_ptr<Texture>> CreateFromURL(std::string url) {
     co_return response.Succeeded() ? Texture::Decode(response.body) : nullptr;
 }
 
+Sprite CreateSprite(std::shared_ptr<const Texture> texture) {
+    return Sprite::Create(std::move(texture));
+}
+
 } // namespace zelto::Texture2DExt

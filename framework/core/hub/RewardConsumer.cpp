@@ -19,6 +19,7 @@ std::string SourceOf(const ConsumedRewards& result) {
     return result.source.empty() ? "reward" : result.source;
 }
 
+// Logged on every path, the lone chest's too: a chest that the catalogue has lost would otherwise pay nothing unseen.
 const ChestDetail* FindChest(const ChestReward& reward) {
     const ChestDetail* chest = ChestAsset::Ins()->Find(reward.contentId);
     if (!chest) Log::Error("Can not apply Chest Reward with id {}", reward.contentId);
@@ -123,6 +124,8 @@ private:
     }
 
     int multiply;
+    // A record of its own for each grant, not one cleared at every grant: a screen that shows a grant later, as the
+    // rewards popup does, would otherwise show the next one's.
     RewardConsumer::Result result = std::make_shared<ConsumedRewards>();
 };
 

@@ -32,12 +32,19 @@ void ObserverProviderBase::Unsubscribe(const IObserver* observer) {
 }
 
 void ObserverProviderBase::Unsubscribe(const std::string& scope, const Owner& owner) {
-    std::erase_if(handlerMaps[scope], [&](const Handler& held) { return held.owner == owner; });
+    RemoveHandlers(scope, [&](const Handler& held) { return held.owner == owner; });
 }
 
 void ObserverProviderBase::RemoveHandler(const std::string& scope, const Owner& owner, const MethodKey& method) {
-    std::erase_if(handlerMaps[scope],
-                  [&](const Handler& held) { return held.owner == owner && held.method == method; });
+    RemoveHandlers(scope, [&](const Handler& held) { return held.owner == owner && held.method == method; });
+}
+
+// A scope without handlers has no list: one left empty goes.
+void ObserverProviderBase::RemoveHandlers(const std::string& scope, const std::function<bool(const Handler&)>& which) {
+    const auto handlers = handlerMaps.find(scope);
+    if (handlers == handlerMaps.end()) return;
+    std::erase_if(handlers->second, which);
+    if (handlers->second.empty()) handlerMaps.erase(handlers);
 }
 
 void ObserverProviderBase::AddHandler(const std::string& scope, Handler handler) {

@@ -43,6 +43,7 @@ protected:
 
 private:
     void RemoveHandler(const std::string& scope, const Owner& owner, const MethodKey& method);
+    void RemoveHandlers(const std::string& scope, const std::function<bool(const Handler&)>& which);
 
     std::map<std::string, std::vector<Ref<IObserver>>> observerMaps;
     std::map<std::string, std::vector<Handler>> handlerMaps;

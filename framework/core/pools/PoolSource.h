@@ -20,6 +20,8 @@ public:
     bool operator==(const PoolSource&) const = default;
 
     std::string Name() const;
+    // The template's id; a node of the scene, which has no id, gives its name.
+    std::string Id() const;
     Ref<Node> MakeInactiveCopy(const NodeRef& parent) const;
 
 private:

@@ -60,7 +60,7 @@ void PoolSystem::ReturnObject(const NodeRef& returnedObject) {
     } else if (const std::shared_ptr<Pool> pool = loan.mapped().pool.lock()) {
         pool->TakeBack(returnedObject);
     } else {
-        Log::Info("Object with Id: {} does not have pool", loan.mapped().source.Name());
+        Log::Info("Object with Id: {} does not have pool", loan.mapped().source.Id());
     }
 }
 

@@ -23,6 +23,7 @@ const std::vector<Ref<Node>>& CatmullRomSpline::ControlPoints() {
     return *controlPoints;
 }
 
+// At least one step: a resolution above 1 would give none, and the controller would divide by it.
 int CatmullRomSpline::MaxStep() const {
     return std::max(FloorToInt(1 / resolution), 1);
 }

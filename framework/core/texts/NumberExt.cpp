@@ -36,6 +36,7 @@ std::string Decimals(std::string_view rest, int precision) {
     return "." + decimals;
 }
 
+// By size: a loss shows its decimals as the gain of the same size does.
 int PrecisionFor(double value, int precision) {
     return std::abs(value) < SmallestWithDecimals ? 0 : precision;
 }
@@ -68,6 +69,7 @@ std::string ToShortString(std::string_view number, int digit, int precision) {
     if (digit < GroupSize) return std::string(number);
     if (Trim(number).empty()) return "0";
 
+    // The sign stands apart: counted as a digit, it would take a digit's place and get a comma ("-,123K").
     const std::string sign = number.starts_with('-') ? "-" : "";
     number.remove_prefix(sign.size());
 
@@ -87,6 +89,8 @@ bool IsNumeric(const Value& value) {
     if (!value.IsText()) return value.IsNumber();
     const std::string bare = Replace(value.AsText(), "¤", "");
     const std::string_view digits = Trim(WithoutSign(Trim(bare)));
+    // The invariant culture's words for the infinities and for not-a-number read as numbers too.
+    if (digits == "Infinity" || Trim(bare) == "NaN") return true;
     const bool startsWell = !digits.empty() && (digits[0] == '.' || (digits[0] >= '0' && digits[0] <= '9'));
     return startsWell && ParseDouble(Replace(digits, ",", ""));
 }

@@ -1,8 +1,13 @@
 // Translation, random identifiers and the tidying of names.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 
 #include "engine/content/Terms.h"
 
@@ -15,12 +20,32 @@ std::string ToLocalized(std::string_view keyStr, std::string_view language = Ter
 std::string RandomAlphabetWithNumber(int length);
 std::string RandomAlphabet(int length);
 
-// Fills "{0}", "{1}" and so on.
+// One value of a composite format: a whole number, a real one, or a text.
+using FormatArgument = std::variant<int64_t, double, std::string>;
+
+// "{index[,width][:format]}" takes the argument of that index, "{{" and "}}" are braces. The formats are the standard
+// numeric ones, invariant: D and X with a number of digits, N, F, E and P with a number of decimals, G or none for the
+// shortest text; a text ignores its format. A width pads on the left, or on the right when negative. A malformed
+// pattern, or an index without its argument, throws std::invalid_argument.
+std::string FormatComposite(std::string_view pattern, std::span<const FormatArgument> arguments);
+
+template <class T>
+FormatArgument ToFormatArgument(const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return std::string(value ? "True" : "False");
+    } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+        return static_cast<int64_t>(value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return static_cast<double>(value);
+    } else {
+        return fmt::format("{}", value);
+    }
+}
+
 template <class... Args>
 std::string Format(std::string_view pattern, const Args&... args) {
-    TermParameters parameters;
-    (parameters.AddNew(std::to_string(parameters.size()), fmt::format("{}", args)), ...);
-    return Terms::Fill(pattern, parameters);
+    const std::array<FormatArgument, sizeof...(Args)> arguments{ToFormatArgument(args)...};
+    return FormatComposite(pattern, arguments);
 }
 
 // Blanks only: tabs stay.

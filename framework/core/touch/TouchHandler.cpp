@@ -51,6 +51,8 @@ void TouchHandler::OnUpdate() {
     const Touch touch = Input::GetTouch(0);
     const bool began = touch.phase == TouchPhase::Began;
     const bool overUi = Pointers::IsOverUi() || (began && Pointers::IsOverUi(touch.fingerId));
+    // Every new finger forgets the last: one that ended off its collider would otherwise let a touch begun on a
+    // button drag the object once it slid off the button.
     if (began) isTouched = false;
     if (overUi && !ignorePointerOverUI) return;
 

@@ -58,6 +58,7 @@ void UIRewardedAd::SetData(const std::shared_ptr<RewardedAdData>& data) {
     const RewardedAdConfig& offer = *data->Detail();
     if (icon) icon->SetSprite(offer.icon);
     if (nameLabel) nameLabel->SetText(offer.name);
+    // The shipped display names are terms of the game's languages; a name that is no term still shows as it stands.
     if (displayNameLabel) displayNameLabel->SetTerm(offer.displayName);
     if (watchRequireLabel) watchRequireLabel->SetText(std::to_string(offer.watchRequire));
     if (rewards) rewards->SetData(offer.reward);

@@ -54,6 +54,7 @@ std::shared_ptr<OnlineReward> UserOnlineReward::CurrentReward() const {
     return ListExt::Find(Rewards(), std::not_fn(&OnlineReward::Claimed));
 }
 
+// With the time not added up yet: a countdown restarted by a notification would otherwise jump back by it.
 float UserOnlineReward::RemainingSeconds() const {
     const std::shared_ptr<OnlineReward> current = CurrentReward();
     const float needed = current ? static_cast<float>(current->Detail()->Seconds()) : 0;

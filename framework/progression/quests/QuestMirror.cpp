@@ -83,15 +83,19 @@ void QuestMirror::OnQuestUpdated(const QuestList& updated) const {
         // The removal of a quest is written by itself.
         std::erase_if(batch, [&](const auto& quest) { return quests.Find(quest->DetailId()) != quest; });
         const std::shared_ptr<QuestGroup> group = quests.FindGroup(groupId);
+        // A quest whose group is not active (a saved one that the catalogue has moved) has no group to write.
+        if (!group) continue;
         const Record* stored = StoredRecord(groupId);
         if (stored && !std::ranges::all_of(batch, [&](const auto& quest) { return Lists(*stored, *quest); })) {
             CreateRemoteQuestGroup(*group);
-        } else if (group && UpdateRecord(*group)) {
+        } else if (UpdateRecord(*group)) {
             for (const auto& quest : batch) QueueQuest(*quest);
         }
     }
 }
 
+// With the group's own state and each quest's own progress, not a fresh group's: the next merge takes the cloud's
+// word, and a record of zeros would take back what was played before it was written.
 QuestMirror::Record QuestMirror::RecordOf(const QuestGroup& group) const {
     Record record{.id = group.Id(),
                   .completed = group.completed,

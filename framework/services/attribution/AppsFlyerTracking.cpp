@@ -32,11 +32,18 @@ void LogNotices() {
         {&Sdk::onInviteLinkGenerated, "onInviteLinkGenerated"},
         {&Sdk::onInviteLinkGeneratedFailure, "onInviteLinkGeneratedFailure"},
         {&Sdk::onOpenStoreLinkGenerated, "onOpenStoreLinkGenerated"},
-        {&Sdk::didReceivePurchaseRevenueValidationInfo, "didReceivePurchaseRevenueValidationInfo"},
-        {&Sdk::didReceivePurchaseRevenueError, "didReceivePurchaseRevenueError"},
     };
     for (const auto& [notice, method] : notices) {
         notice->Add(App, [name = method](const std::string& text) { LogSdkLine(name, text); });
+    }
+    // The purchase connector's results are plain lines, their purchase tokens masked as the SDK's lines are.
+    const std::pair<Sdk::Notice*, const char*> purchaseResults[] = {
+        {&Sdk::didReceivePurchaseRevenueValidationInfo, "didReceivePurchaseRevenueValidationInfo"},
+        {&Sdk::didReceivePurchaseRevenueError, "didReceivePurchaseRevenueError"},
+    };
+    for (const auto& [notice, method] : purchaseResults) {
+        notice->Add(App,
+                    [name = method](const std::string& text) { Log::Info("{} {}", name, platform::MaskTokens(text)); });
     }
 }
 
@@ -46,7 +53,7 @@ void OnDeepLink(const Sdk::DeepLink& link) {
         AppsFlyerTracking::onDeepLinkEmpty();
     } else if (link.isDeferred) {
         LogSdkLine("OnDeepLink", "This is a deferred deep link: " + Value(link.data).ToJson());
-        AppsFlyerTracking::onDeepLinkResolved(link.data);
+        AppsFlyerTracking::onDeepLinkResolved(link.data, false);
     } else {
         // It also arrives as the launch address, and is handled there.
         LogSdkLine("OnDeepLink", "This is a direct deep link: " + Value(link.data).ToJson());
@@ -55,7 +62,7 @@ void OnDeepLink(const Sdk::DeepLink& link) {
 
 void ProcessDirectDeepLink(const std::string& link) {
     LogSdkLine("ProcessDirectDeepLink", link);
-    AppsFlyerTracking::onDeepLinkResolved(LinkQuery::ParseQueryString(link));
+    AppsFlyerTracking::onDeepLinkResolved(LinkQuery::ParseQueryString(link), true);
 }
 
 void RegisterDirectDeepLink() {

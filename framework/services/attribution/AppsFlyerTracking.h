@@ -15,7 +15,8 @@ public:
 
     static inline Event<> onPreStart;
     static inline Event<> onStarted;
-    static inline Event<const Value::Map&> onDeepLinkResolved;
+    // With whether the names ignore case: those of a link's own query do, those of the SDK's deferred data don't.
+    static inline Event<const Value::Map&, bool> onDeepLinkResolved;
     static inline Event<> onDeepLinkEmpty;
     // For AdMob's revenue only, with the ad's format.
     static inline Event<const platform::AttributionSdk::AdRevenue&, const std::string&> onTrackRevenue;

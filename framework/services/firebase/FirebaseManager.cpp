@@ -23,8 +23,9 @@ CloudAnalytics::Consent consent;
 void SetAnalyticsDefaults() {
     CloudAnalytics::SetConsent(consent);
     CloudAnalytics::SetUserProperty("allow_personalized_ads", consent.adPersonalization ? "True" : "False");
+    CloudAnalytics::EnableCollection();
     CloudAnalytics::SetUserProperty("store", Store);
-    CloudAnalytics::EnableCollection(SessionTimeoutMinutes);
+    CloudAnalytics::SetSessionTimeout(SessionTimeoutMinutes);
 }
 
 Task<> CheckDependencies() {
@@ -38,6 +39,7 @@ void OnTokenReceived(const std::string& token) {
 }
 
 void InitializeMessaging() {
+    // Listened to once: a second start-up would hand each token to attribution twice.
     static std::once_flag listening;
     std::call_once(listening, [] { Messaging::onTokenReceived.Add(App, OnTokenReceived); });
     Messaging::Subscribe("generic");

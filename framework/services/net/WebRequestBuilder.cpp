@@ -1,5 +1,7 @@
 #include "framework/services/net/WebRequestBuilder.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/text/Strings.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
@@ -11,10 +13,15 @@ namespace {
 
 using namespace platform;
 
+// A real number in its shortest form, so that 1234.0 is "1234", as a whole number is.
+std::string AsText(const Value& value) {
+    return value.GetKind() == Value::Kind::Real ? fmt::format("{}", value.AsDouble()) : value.ToString();
+}
+
 template <class Pairs>
 FormFields AsTexts(const Pairs& pairs) {
     FormFields fields;
-    for (const auto& [key, value] : pairs) fields.emplace_back(key, value.ToString());
+    for (const auto& [key, value] : pairs) fields.emplace_back(key, AsText(value));
     return fields;
 }
 

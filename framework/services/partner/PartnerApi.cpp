@@ -88,8 +88,11 @@ Task<> PartnerApi::TrackEstimateRevenue(EstimateRevenueData report) {
 
 Task<Value> PartnerApi::MakePostRequest(std::string endpoint, Value requestBody) {
     log.Info("MakePostRequest called with endpoint: {}", endpoint);
-    HttpRequest request = HttpRequest::Post(url + "/" + endpoint, requestBody.ToJson(), "application/json");
-    log.Info("Created URL: {}", request.url);
+    const std::string address = url + "/" + endpoint;
+    log.Info("Created URL: {}", address);
+    log.Info("Creating the web request");
+    HttpRequest request = HttpRequest::Post(address, requestBody.ToJson(), "application/json");
+    log.Info("Web request created");
     log.Info("Request handlers set");
     IdentifySession(request);
     request.timeoutSeconds = PostTimeoutSeconds;

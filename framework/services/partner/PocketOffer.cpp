@@ -62,6 +62,7 @@ std::string PocketOffer::DeviceFingerPrint(const PartnerLog& log) {
     return fmt::format("{}${}${}", zelto::UserData::UserId(), attributionId, advertisingId);
 }
 
+// A client that is switched off reports nothing, and a level report would otherwise start its session with the partner.
 void PocketOffer::SendTrackingLevel(const std::string& level) {
     if (!usePocketOffer || isIniting) return;
     if (!isReady) return InitializeQuestTracking().IgnoreFailure();
@@ -90,17 +91,20 @@ void PocketOffer::OnCreate() {
     log.Info("Pocket offer awake");
 }
 
-void PocketOffer::HandleAppsFlyerDeepLinkResolved(const Value::Map& data) {
+void PocketOffer::HandleAppsFlyerDeepLinkResolved(const Value::Map& data, bool keysIgnoreCase) {
     log.Info("HandleAppsFlyerDeepLinkResolved: {}", deepLinkDicString);
     startFromDeepLink = true;
     deepLinkDicString = LinkQuery::ToQueryString(data);
-    if (const Value* text = LinkQuery::Find(data, "deep_link_value")) {
+    const auto find = [&](std::string_view name) {
+        return keysIgnoreCase ? LinkQuery::Find(data, name) : data.Find(name);
+    };
+    if (const Value* text = find("deep_link_value")) {
         log.Info("Handle from deep link value");
         HandlePocketOfferParams(text->ToString());
-    } else if (const Value* link = LinkQuery::Find(data, "link")) {
+    } else if (const Value* link = find("link")) {
         log.Info("Handle from link");
         HandlePocketOfferParams(link->ToString());
-    } else if (const Value* token = LinkQuery::Find(data, TokenParameter)) {
+    } else if (const Value* token = find(TokenParameter)) {
         log.Info("Handle jwt from deepLink");
         HandleJWTParams(token->ToString());
     } else {

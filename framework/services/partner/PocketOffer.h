@@ -29,7 +29,7 @@ public:
 private:
     void OnCreate() override;
 
-    void HandleAppsFlyerDeepLinkResolved(const Value::Map& data);
+    void HandleAppsFlyerDeepLinkResolved(const Value::Map& data, bool keysIgnoreCase);
     void HandleAppsFlyerDeepLinkEmpty();
     void HandlePocketOfferParams(const std::string& text);
     void HandleJWTParams(const std::string& token);

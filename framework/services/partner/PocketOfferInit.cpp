@@ -26,21 +26,26 @@ void PocketOfferInit::OnStep() {
 
 Task<> PocketOfferInit::VerifyInitPocketOffer(PartnerLog log) {
     using zelto::UserData;
-    const double deadline = Time::RealNow() + UserIdTimeoutSeconds;
-    while (UserData::UserId().empty() && Time::RealNow() < deadline) co_await UnscaledSeconds(PollSeconds);
+    try {
+        const double deadline = Time::RealNow() + UserIdTimeoutSeconds;
+        while (UserData::UserId().empty() && Time::RealNow() < deadline) co_await UnscaledSeconds(PollSeconds);
 
-    attAuthorized = true;
-    initReady = !UserData::UserId().empty();
-    if (initReady) {
-        log.Success("verify UserData success userId: {}", UserData::UserId());
-    } else {
-        log.Warning("verify UserData is time out! ");
+        attAuthorized = true;
+        initReady = !UserData::UserId().empty();
+        if (initReady) {
+            log.Success("verify UserData success userId: {}", UserData::UserId());
+        } else {
+            log.Warning("verify UserData is time out! ");
+        }
+        log.Info("init ready: {}", initReady ? "True" : "False");
+        if (!initReady) {
+            log.Warning("User ID: {}", UserData::UserId());
+            log.Warning("ATTAuthorized: True");
+        }
+    } catch (const std::exception& failure) {
+        log.Error("VerifyInitPocketOffer failed: {}", failure.what());
     }
-    log.Info("init ready: {}", initReady ? "True" : "False");
-    if (!initReady) {
-        log.Warning("User ID: {}", UserData::UserId());
-        log.Warning("ATTAuthorized: True");
-    }
+    // In every case: the client waits for it to begin its session.
     onInit();
 }
 

@@ -72,6 +72,8 @@ Task<TikTokSession::Response> TikTokSession::SendAsync(HttpMethod method, std::s
     auto request = method == HttpMethod::Get ? platform::HttpRequest::Get(url)
                                              : platform::HttpRequest::Post(url, bodyJson, "application/json");
     if (!sessionToken.empty()) request.headers["Authorization"] = "Bearer " + sessionToken;
+    // A slow answer to an order must not fail a purchase that the player may have paid for.
+    request.timeoutSeconds = platform::HttpRequest::NoTimeOut;
 
     const Response response = co_await platform::Http::Send(std::move(request));
     if (response.result == platform::HttpResult::ConnectionError) {

@@ -43,6 +43,8 @@ void UserStore::OnRemoteDataCreated(FirestoreUserData& document) {
         if (group->Detail()->sync) records[std::to_string(id)] = RemoteRecordOf(*group);
     }
     FirestoreUserData::AddRequest(StoresField, ToValue(records));
+    // The count goes with the stores: left out, the purchases made before the record was would be set back to 0 by
+    // the next sync, which reads the count of a record that holds stores.
     totalBuy = std::max(totalBuy, document.totalPurchase);
     MirrorTotalBuy();
 }

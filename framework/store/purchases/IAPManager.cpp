@@ -171,8 +171,8 @@ void IAPManager::GrantEntitledProduct(const Product& product, const std::optiona
     }
     if (purchaseRestoring) ++restoredTransactionCount;
     Log::Info("Granting entitled product {} from confirmed order", id);
-    Grant(*order, nullptr);
-    grantingProducts.erase(id);
+    // Nobody bought it in this run, so a grant that fails is told to no one, and is not tried again until the next.
+    if (Grant(*order, nullptr)) grantingProducts.erase(id);
 }
 
 // Buying
@@ -226,12 +226,13 @@ void IAPManager::OnPurchasePending(const Order& order) {
         isGranted = Grant(order, purchasedPackage);
         if (isGranted) UserStore::Ins()->NoteGranted(order.info.transactionId);
     }
-    ResetPurchaseState();
-    // Left unconfirmed, an order that can't be granted now comes back in a later run.
     if (!isGranted) {
+        // Left unconfirmed, an order that can't be granted now comes back in a later run.
+        TellFailure(product, PurchaseFailureReason::ProductUnavailable);
         processingOrders.erase(key);
-        return;
+        return ResetPurchaseState();
     }
+    ResetPurchaseState();
     ConfirmOnceSaved(order, key);
 }
 
@@ -248,10 +249,7 @@ bool IAPManager::Grant(const Order& order, const std::shared_ptr<InStorePackage>
     const Product& product = order.cart.front();
     bool isGranted = false;
     RunGuarded(this, [&] { isGranted = IAPPackageProcess::ProcessPurchase(order, package); });
-    if (!isGranted) {
-        TellFailure(&product, PurchaseFailureReason::ProductUnavailable);
-        return false;
-    }
+    if (!isGranted) return false;
     if (!product.definition.IsConsumable()) PurchasedProducts::AddProduct(product.definition.id);
     if (purchaseRestoring) ++restoredTransactionSuccess;
     Tell(&IPurchaseListener::OnPurchaseCompleted, product);

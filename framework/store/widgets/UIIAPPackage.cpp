@@ -117,7 +117,8 @@ void UIIAPPackage::UpdateUI() {
 void UIIAPPackage::ShowContents() {
     const IAPPackage& detail = *package->Detail();
     const bool isPromoted = !detail.free && package->InPromotion();
-    SetSprite(icon, detail.icon);
+    // Even none: a widget that a list hands to another package must not keep the icon of the one before.
+    if (icon) icon->SetSprite(detail.icon);
     SetTerm(titleText, isPromoted ? detail.promotionTitle : detail.displayName);
     SetTerm(descriptionText, isPromoted ? detail.promotionDescription : detail.description);
     if (rewards) rewards->SetData(package->RewardDetail());
@@ -130,6 +131,7 @@ void UIIAPPackage::ShowContents() {
 }
 
 void UIIAPPackage::ShowAsFree() {
+    // A free package left in sight once taken (hideWhenUnavailable off) must not be handed out again.
     if (purchaseButton) purchaseButton->SetInteractable(package->Available());
     Show(freeNode, true);
     Show(freeNotifyNode, package->Available());
@@ -168,7 +170,7 @@ void UIIAPPackage::ShowPromotion() {
     }
     if (!isPromoted) return;
     if (promotionTime) promotionTime->StartWithDuration(static_cast<float>(package->PromotionLastSeconds()));
-    SetSprite(promotionIcon, package->Detail()->promotionIcon);
+    if (promotionIcon) promotionIcon->SetSprite(package->Detail()->promotionIcon);
     SetTerm(promotionDescriptionText, package->Detail()->promotionDescription);
 }
 
@@ -192,6 +194,7 @@ void UIIAPPackage::OnPurchaseClicked() {
     if (!package->Detail()->free) {
         IAPManager::Ins()->DoPurchase(package);
     } else if (package->Available()) {
+        // Taken or sold out, a free package pays nothing more, however often it is clicked.
         IAPPackageProcess::ConsumePackage(package->OriginProductId(), package);
     }
     onPerformPurchase(*this);

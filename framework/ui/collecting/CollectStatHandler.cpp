@@ -20,8 +20,10 @@ void CollectStatHandler::OnEnable() {
     if (uiUserStat && uiUserStat->StatId() != NoId) statId = uiUserStat->StatId();
     CollectHandler::OnEnable();
     if (statId == NoId) return;
-    currentValue = lastValue = CollectingManager::Ins()->SeenStat(statId).value_or(UserData::Stat(statId).AsInt());
-    // Called at once, which takes up what the stat gained since it was last seen.
+    // A handler made anew starts from the stat as it is. Enabled again, it keeps what it last saw, and the call at once
+    // takes up what the stat gained while it was disabled: a token target's widget moves only by the flight, and
+    // would show the gain only with the next one.
+    if (std::exchange(seenStatId, statId) != statId) currentValue = lastValue = UserData::Stat(statId).AsInt();
     UserData::Ins()->Subscribe(statId.ToString(), this, &CollectStatHandler::OnStatChanged);
 }
 
@@ -33,17 +35,13 @@ void CollectStatHandler::OnDisable() {
 void CollectStatHandler::OnStatChanged() {
     lastValue = std::exchange(currentValue, UserData::Stat(statId).AsInt());
     diff = currentValue - lastValue;
-    CollectingManager& manager = *CollectingManager::Ins();
-    if (diff < 1 || !CanFly() || manager.FindStat(statId, false)) return manager.SetSeenStat(statId, currentValue);
+    if (diff < 1 || !CanFly() || CollectingManager::Ins()->FindStat(statId, false)) return;
 
-    // Seen once it waits in the store: hidden before then, this takes the gain up again when it is enabled again.
     unflown = diff;
     if (uiUserStat) uiUserStat->UpdateText(std::to_string(lastValue));
-    LateExe::Executer(this).DelayExecuteByFrame(
-        1, [id = statId, seen = currentValue, request = std::make_shared<CollectStat>(statId, diff)] {
-            CollectingManager::Ins()->AddRequest(request, true);
-            CollectingManager::Ins()->SetSeenStat(id, seen);
-        });
+    LateExe::Executer(this).DelayExecuteByFrame(1, [request = std::make_shared<CollectStat>(statId, diff)] {
+        CollectingManager::Ins()->AddRequest(request, true);
+    });
 }
 
 // Its own enabling may come first, as it is enabled before the children below it.

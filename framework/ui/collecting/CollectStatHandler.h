@@ -1,5 +1,5 @@
-// Watches one stat and plays its increases, counting its widget up. A rise made while no handler of the stat was
-// enabled plays as one comes back, as a currency's gain made away from its counter does.
+// Watches one stat and plays its increases, counting its widget up. A rise made while it was disabled plays as it
+// comes back, as a currency's gain made away from its counter does; one made before it was made doesn't.
 #pragma once
 
 #include "framework/core/definitions/records/BaseData.h"
@@ -32,6 +32,8 @@ private:
     void OnStatChanged();
     bool CanFly() const;
 
+    // The stat that `currentValue` was last read from, kept across disabled periods.
+    UserStatId seenStatId = NoId;
     int currentValue = 0;
     int lastValue = 0;
     int diff = 0;

@@ -121,9 +121,4 @@ void CollectingManager::RemoveStat(int statId) {
     std::erase_if(requests[CollectType::Stat], HasId(&CollectStat::statId, statId));
 }
 
-std::optional<int> CollectingManager::SeenStat(int statId) const {
-    const auto seen = seenStats.find(statId);
-    return seen == seenStats.end() ? std::nullopt : std::optional(seen->second);
-}
-
 } // namespace zelto

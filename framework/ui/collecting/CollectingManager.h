@@ -3,7 +3,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <set>
 #include <vector>
 
@@ -59,11 +58,6 @@ public:
     void RemoveItems(ItemDefinitionId definitionId) { FindItems(definitionId, true); }
     void RemoveStat(int statId);
 
-    // The value of a stat as its handlers last saw it, for the whole run: a handler made again, as its scene is loaded
-    // again, takes up what the stat gained in between.
-    std::optional<int> SeenStat(int statId) const;
-    void SetSeenStat(int statId, int value) { seenStats[statId] = value; }
-
 private:
     void OnCurrencyAdded(Currency& currency);
     void OnItemAdded(Item& item, int amount);
@@ -72,7 +66,6 @@ private:
     std::map<CollectType, Requests> requests;
     std::vector<bool> allowFlags;
     std::set<int> ignoreCurrencies;
-    std::map<int, int> seenStats;
     bool allowCollect = true;
     bool isInitialised = false;
     ObserverProvider<CollectingManager> provider;

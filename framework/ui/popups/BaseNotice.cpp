@@ -19,6 +19,7 @@ void BaseNotice::OnCreate() {
 
 void BaseNotice::OnShow() {
     showing = true;
+    // A kept popup shown again is no longer hiding; set once, the flag would say so for good.
     hiding = false;
 }
 

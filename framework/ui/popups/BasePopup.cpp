@@ -19,6 +19,7 @@ void BasePopup::OnCreate() {
     popup.onHideFinish.Add(this, &BasePopup::OnHide);
 }
 
+// A popup hidden while it waits for an empty queue stays hidden: left waiting, it would show once the queue emptied.
 void BasePopup::Hide() {
     Popups::onQueueUpdated.Remove(this, &BasePopup::ShowOnceQueueIsEmpty);
     GetPopup().Hide();

@@ -27,7 +27,7 @@ void UIConsumedReward::Describe(Fields& f) {
 
 void UIConsumedReward::SetData(const std::shared_ptr<ConsumedReward>& result) {
     rewardResult = result;
-    if (nameText) nameText->SetTerm(result->name);
+    if (nameText) nameText->SetText(result->name);
     if (amountText) amountText->SetText("x" + NumberExt::ToShortString(result->amount, AmountDigits));
     if (icon) icon->SetSprite(result->icon);
     if (!prefabContainer) return;

@@ -50,7 +50,7 @@ void UIReward::OnCreate() {
 }
 
 void UIReward::ShowTooltip() {
-    Tooltip::ShowReward(this, reward);
+    Tooltip::ShowReward(infoButton, reward);
 }
 
 void UIReward::SetData(const RewardObject& shown) {

@@ -27,6 +27,8 @@ void UISwitcher::UpdateTargets() {
     for (const Ref<UISwitchTarget>& target : targets) target->SetOn(on);
 }
 
+// Its targets take its state at the start too: there is no editor to have written the state into them as they were
+// authored, and they would show the other state until the first click.
 void UISwitcherButton::OnStart() {
     UISwitcher::OnStart();
     Get<Button>()->onClick.Add(this, &UISwitcher::Toggle);

@@ -180,6 +180,7 @@ void TutorialManager::Raise(const Event<const TutorialStep&>& event, StepSignal 
 void TutorialManager::OnWritingEnded() {
     if (!focusedButton) return;
     instruction->EnableClick(false);
+    // A hint to tap a panel that no longer takes taps would send the player the wrong way.
     instruction->ShowContinueText(false);
 }
 

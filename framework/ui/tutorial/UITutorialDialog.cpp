@@ -29,6 +29,7 @@ void UITutorialDialog::HideAfter(float seconds) {
     delayedHide = Tween::Delay(this, seconds, [this] { Hide(); }).EnginesOwn();
 }
 
+// Once: a second hide, as of the close button and the delayed hide both, would close the next step as well.
 void UITutorialDialog::Hide() {
     if (!GetNode().IsActiveSelf()) return;
     if (animator && !closeTrigger.empty()) return animator->SetTrigger(closeTrigger);

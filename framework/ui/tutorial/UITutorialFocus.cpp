@@ -68,7 +68,9 @@ void UITutorialFocus::Reveal(bool active) {
     }
     Graphic& frame = *unmaskedNode->Get<Graphic>();
     frame.SetColor(frame.GetColor().WithAlpha(showMaskedFocus ? 1 : 0));
-    // A step without the masked focus leaves the screen in view: only the hand, and the instruction's own overlay.
+    // The shade and its frame are together what shows the cut-out, drawn apart as the shade lies under the hole's
+    // mask: a step without the masked focus fades both, and leaves the screen in view under the hand and the
+    // instruction's own overlay.
     if (dim) {
         if (!dimAlpha) dimAlpha = dim->GetColor().a;
         dim->SetColor(dim->GetColor().WithAlpha(showMaskedFocus ? *dimAlpha : 0));

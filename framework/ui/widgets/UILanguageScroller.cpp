@@ -40,6 +40,8 @@ void UILanguageScroller::Pick(UILanguageButton& button) {
 
 void UILanguageScroller::Confirm() {
     if (newLanguageButton == selectedButton) return;
+    // The confirmed language becomes the one in use: were the first kept, confirming a way back to it would do
+    // nothing.
     selectedButton = newLanguageButton;
     const std::string code = selectedButton->GetLanguage().code;
     Terms::SetLanguage(code);

@@ -537,6 +537,7 @@ void BoardManager::TryPlayScoreEffect(const TileColor* colour) {
 
 void BoardManager::CheckLoseGame() {
     const Ref<GameplayManager> game = GameplayManager::Ins();
+    // A game already ended, by a stop, a win or a loss in the 0.2 s before the test, is not lost a second time.
     if (!game->IsInGame) return;
     for (const Ref<Shape>& shape : shapes) {
         if (!shape->CurrentShape().empty() && shape->CurrentShapeData() &&

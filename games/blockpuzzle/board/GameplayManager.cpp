@@ -271,6 +271,17 @@ void GameplayManager::StopGame() {
                       });
 }
 
+void GameplayManager::LeaveClassic() {
+    // A Classic game has no ladder to stop: home leaves for the menu and keeps the board, which the Classic button
+    // resumes, where the stop dialog would show the ladder's rung and payout.
+    StopCounters();
+    GameEvents::onEndGame();
+    IsInGame = false;
+    if (DraggingShape) DraggingShape->BackToPos();
+    DraggingShape = nullptr;
+    GameEventBus::Send(Consts::GOTOTQMAINMENU);
+}
+
 void GameplayManager::OnWinGame(const TargetData* targetData) {
     SendTracking(true);
     IsInGame = false;

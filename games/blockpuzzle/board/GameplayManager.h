@@ -31,6 +31,7 @@ public:
     void LoadProgressData(const BoardData* boardData);
     // The player's stop from the gameplay screen: the run ends as a loss, cause "Quit".
     void StopGame();
+    void LeaveClassic();
     void OnClickScreen() { waitTime = 0; }
     void TestIndex(int index);
     // An ad may have changed the time scale: an end or ladder popup opened after one runs at normal speed from its

@@ -135,14 +135,17 @@ void StartTargetAdventureAnim::ItemMoveToTargetAnim() {
                                   uIItemTargetManager ? uIItemTargetManager->GetItemTarget(gem->GoalItemType) : nullptr;
                               if (counter) counter->GetNode().SetLocalScale(1);
                               gem->SetActiveCounttext(false);
-                              const Ref<Node> place = counter ? &counter->TargetObject() : Ref<Node>();
+                              const Ref<Node> place = counter ? &counter->GetNode() : Ref<Node>();
                               FlyToTargetAnim(&gem->GetNode(), place, 0.6f, 7, [gem, counter] {
                                   gem->GetNode().SetActive(false);
                                   if (!counter) return;
-                                  counter->GetNode().SetActive(true);
+                                  Node& landed = counter->GetNode();
+                                  landed.SetActive(true);
                                   counter->SetActiveTargetObject(true);
-                                  counter->GetNode().SetLocalScale(1);
-                                  counter->PunchTargetObject(0.25f, 0.25f);
+                                  landed.SetLocalScale(1);
+                                  Tween::PunchScale(landed, Vec3(0.25f), 0.25f).OnComplete(counter.Get(), [counter] {
+                                      if (counter) counter->GetNode().SetLocalScale(1);
+                                  });
                               });
                           })
                 .ThenWait(0.1f);

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/views/GameEventBus.h"
@@ -23,6 +24,7 @@
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/ladder/StreakViewController.h"
 #include "games/blockpuzzle/rules/BoosterRules.h"
+#include "games/blockpuzzle/screens/MainMenu.h"
 #include "games/blockpuzzle/tracking/TQTracking.h"
 
 namespace tevrinquass {
@@ -53,11 +55,11 @@ void TQStreakPopup::Describe(Fields& f) {
     f.Optional("greenFadeDur", greenFadeDur);
     f.Optional("waitTimeInterval", waitTimeInterval);
     f.Action("OnClickStartGame", &TQStreakPopup::OnClickStartGame);
-    f.Action("OnBackKey", &TQStreakPopup::OnBackKey);
 }
 
-void TQStreakPopup::OnBackKey() {
-    PressShownButton({matchPlayButton, continueButton, playButton, claimButton});
+void TQStreakPopup::OnCloseClick() {
+    if (const Ref<MainMenu> menu = World::Find<MainMenu>()) return menu->OnClickBack();
+    StreakPopup::OnCloseClick();
 }
 
 // The panel is laid out and its stock written before it comes in, so that nothing moves once it stands.
@@ -125,11 +127,13 @@ void TQStreakPopup::SetButtonPosition() {
     if (!popupRect) return;
     const Vec2 centre = popupRect->AnchoredPosition();
     const float half = popupRect->SizeDelta().y / 2;
+    // The stock sits under the panel, and the buttons midway between the panel's bottom and the top of the stock,
+    // its counts included.
+    const float bottom = centre.y - half, stock = bottom - 290, stockTop = stock + 90;
+    if (boosterNode) boosterNode->SetAnchoredPosition(Vec2(0, stock));
     for (const Ref<Button>& button : {matchPlayButton, continueButton, claimButton}) {
-        if (button) button->GetNode().SetAnchoredPosition(Vec2(0, centre.y - half - 110));
+        if (button) button->GetNode().SetAnchoredPosition(Vec2(0, (bottom + stockTop) / 2));
     }
-    // The stock sits under the buttons.
-    if (boosterNode) boosterNode->SetAnchoredPosition(Vec2(0, centre.y - half - 250));
     if (moneyNode) moneyNode->SetAnchoredPosition(Vec2(0, centre.y + half + 110));
 }
 
@@ -162,13 +166,14 @@ void TQStreakPopup::RefreshTiers(bool showCurrent, bool showAllIdle) {
             continue;
         }
         row->UpdateCustomSprites();
+        // Each row fades to its look, in every state but the intro's first pass.
         if (rung < passed) {
-            row->SetClaimed(showAllIdle);
+            row->SetClaimed(false);
         } else if (rung == passed) {
             currentTier = row;
             if (showCurrent) row->SetCurrent(true, false);
         } else {
-            row->SetIdle(showAllIdle);
+            row->SetIdle(false);
         }
     }
     const MilestoneData* below = StreakProperty::GetMilestoneDataByIndex(StreakProperty::PrevStreak - 1);
@@ -348,9 +353,9 @@ void TQStreakPopup::OnClickStartGame() {
     if (std::exchange(started, true)) return;
     manager->InMenuToGameplay = true;
     GameplayManager::Ins()->CanWatchAds = true;
-    // The screen shows first: the first entry starts the board as it first shows, later ones restart it on it.
-    GameEventBus::Send(Consts::GOTOTQGAMEPLAY);
+    // A board already built restarts its level on the event; the first entry's board starts as its screen first shows.
     GameEvents::onEnterGameplay();
+    GameEventBus::Send(Consts::GOTOTQGAMEPLAY);
     if (const auto sound = SoundManager::Ins()) sound->PlayChallenge();
     TrackingHandler::SendStartMilestone();
     if (const Ref<StreakViewController> tier = StreakViewController::Ins(); tier && currentTier) {

@@ -22,10 +22,10 @@ public:
     void OnClickStartGame();
     // Its start has been taken: the level is on its way.
     bool Started() const { return started; }
-    // The back key takes the one way on that the ladder shows, its start or its continue; nothing while it animates.
-    void OnBackKey();
 
 protected:
+    // The intro's close leaves the mode by the menu's own back.
+    void OnCloseClick() override;
     void OnShow() override;
     void OnShowDone() override;
     void OnWillHide() override;

@@ -83,8 +83,8 @@ void PopupEndGame::Collectx2Reward() {
     if (std::exchange(doubled, true) || cash < 1) return;
     Payout::PayExtra(cash, "game_end_ad_extra");
     cash *= 2;
-    if (coinFlight && coinFlight->targetIcon && x2RewardBtn)
-        coinFlight->AnimateStar(x2RewardBtn->GetNode().Position(), coinFlight->targetIcon->Position(), 5);
+    if (coinFlight && coinFlight->targetIcon)
+        coinFlight->AnimateStar(coinFlight->GetNode().Position(), coinFlight->targetIcon->Position(), 5);
     DisableX2();
     Tween::Delay(this, 0.2f, [this] {
         if (cashTextAnim) cashTextAnim->SetScore(cash);

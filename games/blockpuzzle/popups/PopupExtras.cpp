@@ -88,7 +88,7 @@ void PopupResult::InitialMilestone(MoneyModeEnum mode, bool win) {
     Tween::Delay(this, 0.05f, [this, win] {
         milestoneReward->ResetMilestone(moneyModeEnum);
         StartRoutine(this, ShowResult(win));
-    }).Scaled();
+    });
 }
 
 Routine PopupResult::ShowResult(bool win) {
@@ -108,11 +108,11 @@ void PopupResult::SetResult(bool win, int indexRes) {
         HandOver(2);
     } else if (milestoneData) {
         milestoneReward->MoveImageProgress(reached, true);
-        Tween::Delay(this, 1, [this, indexRes] { milestoneReward->MoveImageProgress(indexRes, false); }).Scaled();
+        Tween::Delay(this, 1, [this, indexRes] { milestoneReward->MoveImageProgress(indexRes, false); });
         HandOver(3);
     } else {
         milestoneReward->MoveImageProgress(std::max(reached, 0), true);
-        Tween::Delay(this, 1, [this] { milestoneReward->EnableCurrentProgress(false); }).Scaled();
+        Tween::Delay(this, 1, [this] { milestoneReward->EnableCurrentProgress(false); });
         HandOver(3);
     }
 }
@@ -122,7 +122,7 @@ void PopupResult::HandOver(float after) {
         const std::optional<MilestoneData> rung = milestoneData;
         PopupCollectMoney::Show(rung ? &*rung : nullptr, false);
         Hide();
-    }).Scaled();
+    });
 }
 
 void PopupResult::OnClaim() {

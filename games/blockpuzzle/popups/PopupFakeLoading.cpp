@@ -20,6 +20,7 @@ namespace tevrinquass {
 REGISTER_CLASS(PopupFakeLoading);
 
 Ref<PopupFakeLoading> PopupFakeLoading::Show() {
+    // At once, over whatever stands: queued behind a popup of the hub, the mode's scene would change uncovered.
     return BasePopup::Show<PopupFakeLoading>(PopupConsts::POPUPFAKELOADING, zelto::PopupShowMethod::NO_QUEUE);
 }
 

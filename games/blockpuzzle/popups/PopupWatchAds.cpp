@@ -60,8 +60,8 @@ bool PopupWatchAds::Answer() {
 void PopupWatchAds::OnWatchAdsReward() {
     if (!Answer()) return;
     Log::Info("Watch Ads");
-    SoundManager::Play(&SoundManager::adsAfter);
     if (onContinue) onContinue(colours);
+    SoundManager::Play(&SoundManager::adsAfter);
     TrackingHandler::SendContinueMilestone(-1, "", "");
     Hide();
 }

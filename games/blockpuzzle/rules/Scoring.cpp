@@ -1,8 +1,10 @@
 #include "games/blockpuzzle/rules/Scoring.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/content/Fields.h"
+#include "engine/core/Log.h"
 
 namespace tevrinquass {
 
@@ -42,10 +44,12 @@ int DrawFromRows(const std::vector<Row>& rows, int count, int Row::* key, Random
 } // namespace
 
 int ScoreConfig::GetBonusScore(int lines, RandomStream& random) const {
+    Log::Info("Bonus count {}", lines);
     return DrawFromRows(BonusScores, lines, &BonusScore::Bonus, random);
 }
 
 int ScoreConfig::GetComboScore(int combo, RandomStream& random) const {
+    Log::Info("Streak Count{}", combo);
     return DrawFromRows(ComboScores, combo, &ComboScore::Combo, random);
 }
 
@@ -71,6 +75,9 @@ void ScoreState::SetTarget(PlayMode mode, const TargetData* target) {
         return;
     }
     targetType = target->TargetType;
+    static constexpr std::array<const char*, 3> kTypeNames{"Score", "GoalIem", "Both"};
+    const auto type = static_cast<size_t>(target->TargetType);
+    Log::Info("Target Type: {}", type < kTypeNames.size() ? kTypeNames[type] : "");
     switch (static_cast<TargetType>(target->TargetType)) {
         case TargetType::Both:
             targetScore = target->score;
@@ -165,6 +172,7 @@ void PlayEffect(ScoreState& state, ScoreOutcome& outcome, const Placement& place
     const bool horizontal = placement.rowCells > 0;
     if (combo >= placement.comboCountShake) {
         const int k = combo - placement.comboCountShake + 1;
+        Log::Info("ShakeCam param: {}", k);
         outcome.shake = ShakeRequest{placement.initSeverity * static_cast<float>(k), vertical, horizontal};
         outcome.strongStar = true;
         outcome.highlightBoard = true;

@@ -109,6 +109,11 @@ void TQCanvasTop::OnClickStop() {
     stopping = true;
     SoundManager::Play(&SoundManager::quitgame);
     const Ref<PopupSetting> settings = PopupSetting::Show([this] {
+        if (const Ref<GameplayManager> running = GameplayManager::Ins();
+            running && running->PlayMode == PlayMode::Classic) {
+            stopping = false;
+            return running->LeaveClassic();
+        }
         SoundManager::Play(&SoundManager::quit);
         PopupRemind::Show(
             [this] {

@@ -363,13 +363,21 @@ void ShapeBooster::OnPointerUp(PointerEvent& event) {
     if (!Usable()) return;
     BoosterManager::Ins()->BoosterTypeUsing = BoosterType::None;
     Shape::OnPointerUp(event);
-    host->OnEndUsing();
+    EndUsingAfterDrop();
 }
 
 void ShapeBooster::OnEndDrag(PointerEvent& /*event*/) {
     if (!Usable()) return;
     BoosterManager::Ins()->BoosterTypeUsing = BoosterType::None;
-    host->OnEndUsing();
+    EndUsingAfterDrop();
+}
+
+// The piece is a child of the grown button: shrunk back at the release, the button would draw the piece toward it,
+// and the drop, read on the next frame, would land rows below the cells its preview lit.
+void ShapeBooster::EndUsingAfterDrop() {
+    Tween::Delay(this, 0, [this] {
+        if (host) host->OnEndUsing();
+    });
 }
 
 void ShapeBooster::OnPointerClick(PointerEvent& /*event*/) {

@@ -140,6 +140,7 @@ protected:
 private:
     bool Usable() const;
     void Hold();
+    void EndUsingAfterDrop();
 
     Ref<Booster> host;
 };

@@ -53,8 +53,8 @@ void RecordLevelWon() {
     boards->dirty = true;
     const Ref<UserSaveData> user = UserSaveData::Ins();
     ::TrackingHandler::SendLevelAchieved(user->gameCount);
-    ++user->gameCount;
-    user->dirty = true;
+    // Through the app's count, so that the games-played stat that every menu shows counts it too.
+    user->IncrementGameCount();
 }
 
 void SendLevelEvent(const std::string& name, Value::Map contents) {

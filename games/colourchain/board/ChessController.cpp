@@ -191,7 +191,6 @@ void ChessController::RunShowcase(std::vector<int> values, PlayGate& gate,
         }
     };
     at(open, [this, values, onOpen, setCases] {
-        SoundManager::PlayOneShot("sfx_case_open");
         setCases(true);
         if (onOpen) onOpen(showcase, values);
     });

@@ -42,11 +42,26 @@ Ref<BoosterSaveData> BoosterSaveData::Ins() {
 void BoosterSaveData::Describe(Fields& f) {
     BaseUserData::Describe(f);
     f.Optional("boosters", boosters);
+    f.Optional("spentInLevel", spentInLevel);
 }
 
 void BoosterSaveData::OnInit() {
     BaseUserData::OnInit();
     InitBoostersAmount();
+}
+
+void BoosterSaveData::OnLoad() {
+    BaseUserData::OnLoad();
+    if (spentInLevel.empty()) return;
+    for (const auto& [type, amount] : spentInLevel) boosters[type] += amount;
+    spentInLevel.clear();
+    Save();
+}
+
+void BoosterSaveData::KeepSpent() {
+    if (spentInLevel.empty()) return;
+    spentInLevel.clear();
+    Save();
 }
 
 int BoosterSaveData::GetAmount(BoostType type) const {
@@ -64,6 +79,7 @@ bool BoosterSaveData::Use(BoostType type) {
     const auto found = boosters.find(type);
     if (found == boosters.end() || found->second <= 0) return false;
     --found->second;
+    ++spentInLevel[type];
     Save();
     OnBoosterChanged();
     return true;

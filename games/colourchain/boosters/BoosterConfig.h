@@ -45,18 +45,25 @@ public:
     bool HasBooster(BoostType type) const { return GetAmount(type) > 0; }
     // Saves and raises OnBoosterChanged.
     void Add(BoostType type, int amount);
-    // One less, saved, raised; false and nothing changed at 0.
+    // One less, saved with what the level in play has spent, raised; false and nothing changed at 0.
     bool Use(BoostType type);
     // Each configured booster gets the ladder's start stock; saves, raises nothing.
     void SetBoostersAmountPerMode(int currentMode);
     // Each configured booster gets its first stock; saves.
     void InitBoostersAmount();
 
+    // The level in play is over or begins again: what it spent stays spent. Saves when it had spent any.
+    void KeepSpent();
+
     std::map<BoostType, int> boosters;
+    // What the level in play has spent, given back when the record is next loaded: the app's end throws the level
+    // away, and the level starts afresh.
+    std::map<BoostType, int> spentInLevel;
     Event<> OnBoosterChanged;
 
 protected:
     void OnInit() override;
+    void OnLoad() override;
 };
 
 } // namespace ZMR

@@ -44,6 +44,7 @@ void DrawBoardController::ClearAll() {
     if (activeStroke && activeStroke->node) activeStroke->node->Destroy();
     pawns.clear();
     completedStrokes.clear();
+    countedPairs.clear();
     activeStroke.reset();
     startPawn = -1;
 }
@@ -130,8 +131,11 @@ void DrawBoardController::UpdateInput(bool canDraw) {
         const int pressed = PawnUnderPointer();
         if (pressed >= 0) {
             const ChessColorEnum color = pawns[static_cast<size_t>(pressed)].color;
-            // A joined pair stays joined: its stroke is not drawn again.
-            if (completedStrokes.contains(color)) return;
+            // A joined pair's stroke is erased to be drawn again, so that no stroke can wall another pair off for good.
+            if (const auto joined = completedStrokes.find(color); joined != completedStrokes.end()) {
+                if (joined->second.node) joined->second.node->Destroy();
+                completedStrokes.erase(joined);
+            }
             if (activeStroke && activeStroke->node) activeStroke->node->Destroy();
             Stroke stroke;
             stroke.node = lineTemplate.Instantiate(drawArea);
@@ -167,9 +171,10 @@ void DrawBoardController::UpdateInput(bool canDraw) {
                 completedStrokes[color] = *activeStroke;
                 ShowStroke(completedStrokes[color]);
                 activeStroke.reset();
-                // The level itself ends through its goals.
+                // The level itself ends through its goals, and a pair joined again takes nothing more off its goal.
                 if (completedStrokes.size() * 2 >= pawns.size()) Log::Info("All lines connected! Level Complete.");
-                if (onPairJoined) onPairJoined(color, a, b);
+                const bool first = countedPairs.insert(color).second;
+                if (onPairJoined) onPairJoined(color, a, b, first);
                 return;
             }
             ShowStroke(*activeStroke);

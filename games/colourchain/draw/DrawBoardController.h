@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -29,8 +30,8 @@ public:
     // One frame of input while `canDraw`.
     void UpdateInput(bool canDraw);
 
-    // Both pawns of a pair were joined.
-    std::function<void(ChessColorEnum color, Vec3 a, Vec3 b)> onPairJoined;
+    // Both pawns of a pair were joined; `first` the first time, not when its erased stroke is drawn again.
+    std::function<void(ChessColorEnum color, Vec3 a, Vec3 b, bool first)> onPairJoined;
     // A stroke dropped: it left the area or crossed another.
     std::function<void()> onStrokeDropped;
 
@@ -71,6 +72,8 @@ private:
     std::optional<Stroke> activeStroke;
     int startPawn = -1;
     std::map<ChessColorEnum, Stroke> completedStrokes;
+    // The pairs whose goal a join has counted, erased since or not.
+    std::set<ChessColorEnum> countedPairs;
 };
 
 } // namespace ZMR

@@ -23,6 +23,8 @@
 #include "engine/ui/pointer/HitTest.h"
 #include "engine/views/Popups.h"
 #include "framework/ads/Ads.h"
+#include "framework/core/playerdata/LocalData.h"
+#include "games/colourchain/boosters/BoosterConfig.h"
 #include "games/colourchain/boosters/BoosterViewController.h"
 #include "games/colourchain/fx/AnimCongratulationsText.h"
 #include "games/colourchain/fx/LightSwing.h"
@@ -149,7 +151,12 @@ void GameController::PrepareGame(int level) {
     const std::shared_ptr<LevelData> entry = chain ? chain->GetLevelData(levelNumber) : nullptr;
     // A hole in the chain is told to the player rather than leaving an empty board.
     if (chain && !entry) ConfirmationPopup::ShowInfo("Info", "Level is not exist", "OK");
-    random = RandomStream(static_cast<uint64_t>(levelNumber));
+    // Each deal of a level in a run of the app is drawn anew: a retry after a loss, a give-up or a replay meets another
+    // first board than the one it lost on. The first deal comes from the level's number alone.
+    dealsOfLevel = levelNumber == dealtLevel ? dealsOfLevel + 1 : 0;
+    dealtLevel = levelNumber;
+    random =
+        RandomStream(static_cast<uint64_t>(levelNumber) + static_cast<uint64_t>(dealsOfLevel) * 0x9e3779b97f4a7c15u);
     shineRandom = RandomStream(static_cast<uint64_t>(levelNumber) + 0x5eed);
     ZMR_UserSaveData* save = ZMR_UserSaveData::Ins().Get();
     std::shared_ptr<LevelData> generated;
@@ -165,8 +172,8 @@ void GameController::PrepareGame(int level) {
     if (timer) timer->StartCount();
     data = chosen;
     if (save && generated) save->SetCurLevelConfig(generated);
-    drawLineController->onPairJoined = [this](ChessColorEnum color, Vec3 a, Vec3 b) {
-        OnDrawMatchComplete(color, a, b);
+    drawLineController->onPairJoined = [this](ChessColorEnum color, Vec3 a, Vec3 b, bool first) {
+        OnDrawMatchComplete(color, a, b, first);
     };
     drawLineController->onStrokeDropped = [] { SoundManager::PlayOneShot("sfx_linebreak"); };
     turnRemaining = MoveBudget(data->levelConditionConfigs);
@@ -185,7 +192,10 @@ void GameController::PrepareGame(int level) {
         if (DrawNode) DrawNode->SetActive(false);
         chessController->PrepareBoard(*data, WaveGoals(), LevelColors(*data), random);
     }
-    if (ingameView) ingameView->SetLevel(levelNumber, ShowsMoveCounter(data->levelConditionConfigs), IsDrawLevel());
+    if (ingameView) {
+        ingameView->SetLevel(levelNumber, ShowsMoveCounter(data->levelConditionConfigs), IsDrawLevel());
+        ingameView->ToggleShowImmersive(false);
+    }
     RefreshView();
     Hooks().RefreshBoosterButtons();
     // The level's start is reported once no popup stands over it (the ladder or the lose popup may still be going).
@@ -228,7 +238,6 @@ void GameController::StartWave() {
         }
     };
     if (ingameView) {
-        ingameView->ToggleShowImmersive(false);
         ingameView->InitKeySystem();
         ingameView->InitIntroAnimators();
         ingameView->PlayIntro(levelNumber, currentWave, WaveCount(), reveal);
@@ -252,6 +261,7 @@ void GameController::ResetGame() {
     gate.Reset();
     settling = false;
     settleEvaluates = false;
+    tokensLandAt = 0;
     levelOver = false;
     blastColour.reset();
     blastDone = nullptr;
@@ -274,11 +284,13 @@ void GameController::ResetGame() {
 
 void GameController::StartIdleVoiceTimer() {
     idleRunning = true;
+    idleWaiting = false;
     idleElapsed = 0;
 }
 
 void GameController::StopIdleVoiceTimer() {
     idleRunning = false;
+    idleWaiting = false;
     idleElapsed = 0;
 }
 
@@ -311,7 +323,6 @@ void GameController::UpdateGameGoalWave(const LevelGoalWaveConfig& waveConfig) {
 
 void GameController::OnEntryAnimationComplete() {
     gate.IsIngame = true;
-    if (ingameView) ingameView->ToggleShowImmersive(true);
     shineTimer = shineRandom.Range(shinyIntervalMin, shinyIntervalMax);
     Log::Info("Roulette animation finished. Game Start!");
 }
@@ -374,16 +385,27 @@ void GameController::OnUpdate() {
             const int attempt = Hooks().RecordMilestoneEntry();
             Hooks().SendStartMilestone(attempt);
             if (const Ref<TrackingData> tracking = TrackingData::Ins()) tracking->UserTrackingPlay(levelNumber);
+            // The in-layout banner comes in once the level's opening is over, whatever the game's pace.
+            const int gen = generation;
+            Tween::Delay(this, ImmersiveBannerDelay, [this, gen] {
+                if (gen == generation && ingameView) ingameView->ToggleShowImmersive(true);
+            }).Unscaled();
             // The stage lights come up and the idle voice's clock is set as the level opens, while the board rolls.
             AnimateLights(true);
             StartIdleVoiceTimer();
         }
     }
-    // The idle voice's clock runs while the level is played and nothing resolves or covers it.
-    if (idleRunning && gate.IsIngame && !gate.isDoingChessAnimation && !Popups::AnyVisible() &&
-        (idleElapsed += Time::Delta()) >= idleVoiceDelay) {
-        idleElapsed = 0;
-        idleDue = true;
+    // The idle voice: after each `idleVoiceDelay` it ends out of play, or waits for a quiet board and flags.
+    if (idleRunning) {
+        if (!idleWaiting && (idleElapsed += Time::Delta()) >= idleVoiceDelay) {
+            idleElapsed = 0;
+            idleWaiting = gate.IsIngame;
+            idleRunning = gate.IsIngame;
+        }
+        if (idleWaiting && gate.IsIngame && !gate.isDoingChessAnimation && !Popups::AnyVisible()) {
+            idleWaiting = false;
+            idleDue = true;
+        }
     }
     if (IsDrawLevel()) {
         drawLineController->UpdateInput(gate.IsIngame && !levelOver);
@@ -396,7 +418,6 @@ void GameController::OnUpdate() {
                 return;
             }
             SoundManager::StopLoopingSource();
-            SoundManager::PlayOneShot("sfx_rollstop");
             OnIntroSequenceComplete();
         }
         return;
@@ -610,6 +631,7 @@ void GameController::DoChainMatch(const std::vector<int>& ids, const std::functi
             });
         }
     }
+    if (latestArrival >= 0) TokenLandsIn(latestArrival);
     const PopTimeline plan =
         PlanPops(popped.size(), popInterval, custom, delayBeforeBoardUpdating, boosterDelay, latestArrival);
     Tween::Delay(this, plan.boardUpdate, [this, gen, ids] {
@@ -670,11 +692,8 @@ void GameController::SettleStep() {
         });
         Tween::Delay(this, CaseOpenWait + flights, [this, gen, items] {
             if (gen != generation) return;
-            // The cases close, and shrink away as the gaps are about to fill.
-            for (int id : items) {
-                chessController->SetCaseState(id, false);
-                chessController->PopChess(id, CaseCloseWait * 0.6f);
-            }
+            // The cases close, and go once the wait is over.
+            for (int id : items) chessController->SetCaseState(id, false);
             Tween::Delay(this, CaseCloseWait, [this, gen, items] {
                 if (gen != generation) return;
                 Pieces().Remove(items);
@@ -698,18 +717,21 @@ void GameController::SettleStep() {
 
 void GameController::OnIceBroken(Vec3 position) {
     const std::optional<size_t> goal = IceBroken(gameGoals);
-    if (goal && ingameView)
+    if (goal && ingameView) {
+        // Broken ice's token waits at the top of its hop before it flies.
+        TokenLandsIn(starJumpDuration + delayBeforeFly + starFlyDuration);
         ingameView->FlyToken(position, ChessType::ICE, ChessColorEnum::NONE, gameGoals[*goal].objectSprite, 1);
+    }
 }
 
 void GameController::Splash(Vec3 world, ChessColorEnum color) {
     VFXController::PlayWorldVFX(objectPool.Get(), BurstEffectName(color), world + Vec3(0, 0, -0.3f), 0.25f, Vec3(0));
 }
 
-void GameController::OnDrawMatchComplete(ChessColorEnum color, Vec3 a, Vec3 b) {
+void GameController::OnDrawMatchComplete(ChessColorEnum color, Vec3 a, Vec3 b, bool first) {
     Splash(a, color);
     Splash(b, color);
-    if (DrawMatch(gameGoals, color, ChessType::PAWN) && ingameView) {
+    if (first && DrawMatch(gameGoals, color, ChessType::PAWN) && ingameView) {
         if (const Ref<Node> slot = ingameView->GetGoalTransform(ChessType::PAWN, {}, color)) {
             IngameView::PunchGoalSlot(slot, 1.2f);
             SoundManager::PlayOneShot("sfx_completegoal_single_2");
@@ -761,11 +783,14 @@ void GameController::EvaluateGameState() {
             break;
         case Outcome::Won:
             if (ZMR_UserSaveData* save = ZMR_UserSaveData::Ins().Get()) {
+                // The level won and what it spent are one save: a kill can't give back a won level's booster.
+                const zelto::LocalData::Together together({ZMR_UserSaveData::Ins(), BoosterSaveData::Ins()});
                 save->Level += 1;
                 save->SetCurLevelConfig(nullptr);
+                if (const Ref<BoosterSaveData> stock = BoosterSaveData::Ins()) stock->KeepSpent();
             }
-            // The goal tokens of the last chain land first.
-            LevelEnd(true, LevelEndDelay + TokenFlight());
+            // The level's end waits its 1.5 s, and at least until the goal tokens of the last chain have landed.
+            LevelEnd(true, std::max(LevelEndDelay, TokensStillFlying()));
             break;
         case Outcome::Lost:
             LevelEnd(false);
@@ -779,7 +804,7 @@ void GameController::WaveEnd(int bonus) {
     gate.IsIngame = false;
     const int gen = generation;
     // The goal tokens land before the popup.
-    Tween::Delay(this, TokenFlight(), [this, gen, bonus] {
+    Tween::Delay(this, TokensStillFlying(), [this, gen, bonus] {
         if (gen == generation) AfterMoneySettles([this, gen, bonus] { ShowWavePopup(gen, bonus); });
     });
 }
@@ -796,9 +821,12 @@ void GameController::ShowWavePopup(int gen, int bonus) {
     });
 }
 
-float GameController::TokenFlight() const {
-    // Broken ice's token waits at the top of its hop: the longest flight.
-    return starJumpDuration + delayBeforeFly + starFlyDuration;
+float GameController::TokensStillFlying() const {
+    return std::max(0.0f, tokensLandAt - Time::Now());
+}
+
+void GameController::TokenLandsIn(float seconds) {
+    tokensLandAt = std::max(tokensLandAt, Time::Now() + seconds);
 }
 
 void GameController::AfterMoneySettles(std::function<void()> then) {
@@ -815,6 +843,7 @@ void GameController::AfterMoneySettles(std::function<void()> then) {
 void GameController::HandleEndLevel() {
     gate.IsIngame = false;
     isPrepared = false;
+    if (const Ref<BoosterSaveData> stock = BoosterSaveData::Ins()) stock->KeepSpent();
     StopIdleVoiceTimer();
     if (Hooks().IsHintShowing()) Hooks().StopHint();
     Popups::HideAll();

@@ -109,8 +109,8 @@ public:
     SpriteId ResolveSprite(ChessType type, const std::string& spriteName) const;
     // Runs `then` once no money is on its way to the counter (keys, the bonus case, briefcase money); a reset drops it.
     void AfterMoneySettles(std::function<void()> then);
-    // How long a goal token may take from its piece to its slot.
-    float TokenFlight() const;
+    // Seconds until the last goal token on its way has landed in its slot; 0 when none flies.
+    float TokensStillFlying() const;
     // The praise banner with a word drawn from the configured list, shown for 2 s.
     void ShowRandomCongratText();
     // Shows the banner with the type's word and voice, and hides it `duration` seconds later on the unscaled clock;
@@ -153,6 +153,8 @@ public:
     float popInterval = 0.15f;
     float popScaleDuration = 0.15f;
     static constexpr float LevelEndDelay = 1.5f;
+    // Unscaled seconds from the level's start to the in-layout banner.
+    static constexpr float ImmersiveBannerDelay = 3.5f;
     float starJumpDuration = 0.6f;
     // Broken ice's token hops this high, and waits this long after its hop before it flies.
     float starJumpYOffset = 120;
@@ -182,7 +184,7 @@ private:
                       std::function<void()> onComplete, float boosterDelay);
     void ExecuteBoardUpdate(const std::vector<int>& ids);
     void SettleStep();
-    void OnDrawMatchComplete(ChessColorEnum color, Vec3 a, Vec3 b);
+    void OnDrawMatchComplete(ChessColorEnum color, Vec3 a, Vec3 b, bool first);
     // The splash of a piece in its colour, from the world pool.
     void Splash(Vec3 world, ChessColorEnum color);
     void StartWave();
@@ -242,7 +244,15 @@ private:
     RandomStream shineRandom{2};
     float shineTimer = 0;
     float lastGoalSound = -1;
+    // When, on the game's clock, the last goal token sent off lands.
+    float tokensLandAt = 0;
+    void TokenLandsIn(float seconds);
+    // The level last dealt, and how many times it was dealt again since.
+    int dealtLevel = 0;
+    int dealsOfLevel = 0;
     bool idleRunning = false;
+    // The delay is over: the flag waits for a board in play with nothing resolving and no popup.
+    bool idleWaiting = false;
     bool idleDue = false;
     float idleElapsed = 0;
     std::optional<ChessColorEnum> blastColour;

@@ -46,7 +46,7 @@ void UIMoneyReward::Describe(Fields& f) {
 namespace {
 
 std::string Money(float value) {
-    return "$" + GameUIManager::CommaFormat(std::llrint(value));
+    return GameUIManager::CommaFormat(std::llrint(value));
 }
 
 // The next level, or the same again, from the saved level.

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/views/GameEventBus.h"
+#include "engine/views/Popups.h"
 #include "framework/ads/Ads.h"
 #include "games/colourchain/level/SaveData.h"
 #include "games/colourchain/play/ChallengeHooks.h"
@@ -69,6 +70,7 @@ void SettingPopup_ZMR::Describe(Fields& f) {
     f.Optional("animDuration", animDuration);
     f.Optional("replayButton", replayButton);
     f.Optional("homeButton", homeButton);
+    f.Optional("menuButton", menuButton);
     f.Action("OnReplayButtonClick", &SettingPopup_ZMR::OnReplayButtonClick);
     f.Action("SoundButtonClick", &SettingPopup_ZMR::SoundButtonClick);
     f.Action("MusicButtonClick", &SettingPopup_ZMR::MusicButtonClick);
@@ -92,8 +94,9 @@ void SettingPopup_ZMR::OnStart() {
     mark(vibrationOff, UserProperty::HapticOn());
     // Outside a level there is nothing to replay or leave: the menu has its own home.
     if (!giveUp) {
-        if (replayButton) replayButton->SetActive(false);
-        if (homeButton) homeButton->SetActive(false);
+        for (const Ref<Node>& button : {replayButton, homeButton, menuButton}) {
+            if (button) button->SetActive(false);
+        }
     }
 }
 
@@ -158,21 +161,25 @@ void SettingPopup_ZMR::BackButtonClick() {
 
 void SettingPopup_ZMR::HomeButtonClick() {
     if (!giveUp || std::exchange(answered, true)) return;
-    Hide();
     SoundManager::PlaySure();
-    // The save popup asks first; its give-up reports the level quit and ends it (before the ladder's lose flow, so
-    // that a retry prepares the level afresh); its continue just goes back to the board. The rung stays in its slot:
-    // at the first step the lose popup's retry plays the same rung again, and every way home takes it.
-    StreakSavePopup::Show([] {},
-                          [giveUp = giveUp] {
-                              ReportQuit();
-                              if (IngameView* view = IngameView::Ins()) view->ResetParts();
-                              giveUp();
-                          });
+    // The save popup asks over the settings: its continue leaves them as they stand; its give-up reports the level
+    // quit and ends it (before the ladder's lose flow, so that a retry prepares the level afresh). The rung stays in
+    // its slot: at the first step the lose popup's retry plays the same rung again, and every way home takes it.
+    const Ref<SettingPopup_ZMR> self(this);
+    StreakSavePopup::Show(
+        [self] {
+            if (self) self->answered = false;
+        },
+        [giveUp = giveUp] {
+            ReportQuit();
+            Popups::HideAll();
+            if (IngameView* view = IngameView::Ins()) view->ResetParts();
+            giveUp();
+        });
 }
 
 void SettingPopup_ZMR::GoToHome() {
-    if (std::exchange(answered, true)) return;
+    if (!giveUp || std::exchange(answered, true)) return;
     Hide();
     if (GameController* game = GameController::Ins()) {
         game->ResetGame();

@@ -54,6 +54,8 @@ private:
     float animDuration = 0.2f;
     Ref<Node> replayButton;
     Ref<Node> homeButton;
+    // Leaves the level for the mode's menu, the run kept.
+    Ref<Node> menuButton;
     std::function<void()> giveUp;
     bool answered = false;
     static inline Ref<SettingPopup_ZMR> instance;

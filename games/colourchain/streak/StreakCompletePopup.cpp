@@ -98,7 +98,7 @@ void StreakCompletePopup::PlayCountUpSequence(int64_t targetValue, int64_t start
 }
 
 std::string StreakCompletePopup::PrizeText(int64_t amount) const {
-    const std::string number = "$" + GameUIManager::CommaFormat(amount);
+    const std::string number = GameUIManager::CommaFormat(amount);
     return moneySpritePrefix.empty() ? number : moneySpritePrefix + " " + number;
 }
 
@@ -153,8 +153,7 @@ void StreakCompletePopup::Claim(bool doubled) {
     FadeLoadingController::ToggleConfettiRain(false);
     SetButtonsVisible(false, false);
     // The payment happens here and now, in one save with the run's end; what follows only shows it and goes home.
-    StreakPayout::PayAndEndRun(StreakPayout::ClaimAmount(money, doubled),
-                               doubled ? "claim_streak_ads" : "claim_streak");
+    StreakPayout::PayAndEndRun(StreakPayout::ClaimAmount(money, doubled), "claim_streak");
     if (!doubled) {
         StartRoutine(this, ClaimThenGoHome());
         return;

@@ -643,7 +643,7 @@ void StreakPopup::OnHomeBtnClick() {
 }
 
 void StreakPopup::OnBackKey() {
-    if (!isStartingGame) OnHomeBtnClick();
+    if (!isStartingGame && !showLoseSequence) OnHomeBtnClick();
 }
 
 Routine StreakPopup::StartLevel() {

@@ -39,7 +39,8 @@ public:
     void OnPlayBtnClick();
     void OnReplayBtnClick();
     void OnHomeBtnClick();
-    // The device's back key: home, as the button, unless a level is already on its way in.
+    // The device's back key: home, as the button, unless a level is already on its way in or a lost run is being
+    // settled, which ends the run and hides the ladder by itself: leaving then kept a run lost on its first rung.
     void OnBackKey();
 
     const std::vector<Ref<StreakMoneyTierView>>& TierViews() const { return tierViews; }

@@ -48,9 +48,9 @@ std::vector<const Piece*> FindTutorialLine(const Board& board, const std::vector
         std::vector<const Piece*> path = FindLongestPathForColor(board, color);
         if (path.size() > best.size()) best = std::move(path);
     };
-    // A hint shows a chain that the goals want whenever there is one; another colour's only when there is none.
+    // The goals' colours first, so that they win a tie; a board colour only with a strictly longer walk.
     std::ranges::for_each(wanted, consider);
-    if (best.empty()) std::ranges::for_each(boardColors, consider);
+    std::ranges::for_each(boardColors, consider);
     return best;
 }
 

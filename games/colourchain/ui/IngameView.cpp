@@ -211,6 +211,9 @@ void IngameView::Park(const Ref<Node>& row) {
     row->SetActive(true);
     row->SetLocalPosition(Vec3(0));
     row->SetLocalScale(1.0f);
+    // The slot's size, a little narrower than the ladder's rows, so that the rung grown half as big again over the
+    // win popup, and its punch, stay inside the popup's panel.
+    row->SetSize(moneyTierPos->Size());
 }
 
 void IngameView::ClearMoneyTierClone() {
@@ -270,9 +273,7 @@ void IngameView::SetMoveAmountText(int value, bool doPopAnim) {
     moves = value;
     if (moveExtraButton) moveExtraButton->SetActive(movesForSale && value >= 0 && value < 6);
     if (!moveAmountText) return;
-    moveAmountText->SetText(value < 0 ? "-" : fmt::format("{}", value));
-    moveAmountText->SetColor(value >= 0 && value <= 3 ? Color::Parse("#ff8a7a").value_or(Color(1, 0.5f, 0.5f, 1))
-                                                      : Color(1, 1, 1, 1));
+    moveAmountText->SetText(fmt::format("{}", value));
     const Ref<Node> label(&moveAmountText->GetNode());
     Tween::Kill(label);
     if (!doPopAnim) {

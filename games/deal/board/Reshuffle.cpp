@@ -3,7 +3,7 @@
 #include "engine/motion/Tween.h"
 #include "games/deal/board/CaseInGame.h"
 
-Routine C_DoShuffleAnim(std::vector<Ref<CaseInGame>> cases, std::vector<Vec3> shelves) {
+Routine C_DoShuffleAnim(std::vector<Ref<CaseInGame>> cases) {
     if (cases.empty()) co_return;
 
     std::vector<Vec3> places;
@@ -13,7 +13,6 @@ Routine C_DoShuffleAnim(std::vector<Ref<CaseInGame>> cases, std::vector<Vec3> sh
         sum += Vec2(places.emplace_back(each->GetNode().Position()));
     }
     const Vec3 centroid(sum / static_cast<float>(cases.size()), places.front().z);
-    if (shelves.size() == cases.size()) places = std::move(shelves);
     Random::Rules().Shuffle(places);
 
     for (const Ref<CaseInGame>& each : cases) Tween::Move(each, centroid, 1);

@@ -9,6 +9,5 @@
 
 class CaseInGame;
 
-// The cases gather, and spread to each other's places, or to `shelves` when there is one for each, so that they fill
-// the shelves in order. They keep their numbers and values.
-Routine C_DoShuffleAnim(std::vector<Ref<CaseInGame>> cases, std::vector<Vec3> shelves = {});
+// The cases gather, and spread to each other's places. They keep their numbers and values.
+Routine C_DoShuffleAnim(std::vector<Ref<CaseInGame>> cases);

@@ -44,7 +44,9 @@ void UIButtonUndo::OnDisable() {
 
 void UIButtonUndo::RefreshState() {
     const GameManager& game = *GameManager::Ins();
-    availableNode->SetActive(game.IsOnCaseScreen() && GameManager::BoosterUndoEnabled());
+    const bool onCases = game.currentPhase == Phase::CaseSelectionPhase || game.currentPhase == Phase::PickACasePhase;
+    availableNode->SetActive(onCases && GameManager::BoosterUndoEnabled());
+    // In the final reveal the row that holds it is hidden.
     isUsable = game.currentPhase == Phase::CaseSelectionPhase && game.CanUndo();
     if (isUsable && game.IsTopValueMoney(game.lastOpen->money)) {
         StartPulse();

@@ -12,6 +12,10 @@
 namespace PaidTables {
 namespace {
 
+bool IsForSale(DealMode mode) {
+    return mode == DealMode::p10Mil || mode == DealMode::p24_10Mil;
+}
+
 std::string_view ProductOf(DealMode mode) {
     return mode == DealMode::p24_10Mil ? zelto::ShippedProducts::TenMillion24.productId
                                        : zelto::ShippedProducts::TenMillion16.productId;
@@ -25,17 +29,17 @@ bool InPlay(DealMode mode) {
 } // namespace
 
 bool IsPaid(DealMode mode) {
-    return mode == DealMode::p10Mil || mode == DealMode::p24_10Mil;
+    return IsForSale(mode) || mode == DealMode::p1000 || mode == DealMode::p24_1000;
 }
 
 bool IsOwed(DealMode mode) {
-    return IsPaid(mode) && (InPlay(mode) || PaidGames::Owed(ProductOf(mode)) > 0);
+    return IsPaid(mode) && (InPlay(mode) || (IsForSale(mode) && PaidGames::Owed(ProductOf(mode)) > 0));
 }
 
 void Begin(DealMode mode, bool byAds) {
     if (!IsPaid(mode) || InPlay(mode)) return;
     const zelto::LocalData::Together together({UserSaveData::Ins(), zelto::UserData::Ins()});
-    if (!byAds) PaidGames::Spend(ProductOf(mode));
+    if (!byAds && IsForSale(mode)) PaidGames::Spend(ProductOf(mode));
     UserSaveData::Ins()->tablesInPlay.emplace_back(EnumName(mode));
     UserSaveData::Ins()->Save();
 }

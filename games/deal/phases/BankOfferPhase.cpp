@@ -113,10 +113,7 @@ Routine BankOfferPhase::Reveal() {
     co_await Seconds(Random::Range(2.0f, 3.0f));
     co_await Tween::Scale(bankOfferAnim, 1.2f, 0.1f).Then(Tween::Scale(bankOfferAnim, 0.0f, 0.1f));
     txtOfferMoney->SetActive(true);
-    // The amount counts up as it pops in, and stands at the offer when the pop ends.
-    CountAmount(0, currentOffer, AmountPopSeconds).Ease(Ease::OutCubic);
     co_await Tween::Scale(txtOfferMoney, AmountScale, AmountPopSeconds).Ease(Ease::OutBack);
-    txtOfferMoney->SetText(MoneyText(currentOffer));
     if (currentOffer != offerMoneyAfterBoost) co_await CountUpBoost();
     AskForAnswer();
 }

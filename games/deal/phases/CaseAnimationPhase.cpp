@@ -184,12 +184,6 @@ void CaseAnimationPhase::CloseRanks() {
     Game().PlaceCaseDouble(*board, nextSlot < boardPos.size() ? boardPos[nextSlot] : nullptr);
 }
 
-std::vector<Vec3> CaseAnimationPhase::ShelfPlaces(size_t count) const {
-    std::vector<Vec3> places;
-    for (size_t slot = 0; slot < std::min(count, boardPos.size()); ++slot) places.push_back(boardPos[slot]->Position());
-    return places;
-}
-
 void CaseAnimationPhase::ArrangeBoardForBonus(size_t bonusIndex) {
     const auto grid = boardPos.front()->GetInParents<ObjectImmersiveGridController>();
     const bool hasBonus = Game().BonusTakesBoardSlot() && bonusIndex < boardPos.size();

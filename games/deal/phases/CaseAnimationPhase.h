@@ -14,9 +14,6 @@ public:
     void ResetPhase() override;
     void Describe(Fields& f) override;
 
-    // Where the first `count` cases stand once the own case has left, shelf by shelf; fewer when there are fewer slots.
-    std::vector<Vec3> ShelfPlaces(size_t count) const;
-
 private:
     void RememberAuthoredBoard();
     Routine Intro();

@@ -177,6 +177,7 @@ void InGameView::OnChangePhase(Phase phase, Leaving, const PhaseParams& params) 
             return;
         case Phase::PhoneCallPhase:
             buttonSetting->SetActive(false);
+            // Its count was the round's before the last opening: through the call and the offer it would read wrong.
             selectCaseTopBar->SetActive(false);
             return HostSays([](MC& host) { host.TalkOnboarding(MC::Onboarding::BankerCalls); });
         case Phase::BankOfferPhase:
@@ -207,6 +208,7 @@ void InGameView::OnPickACasePhase() {
     SoundPlayerManager::Ins()->PlayAndDuckSfx(fmt::format("MC_PickOneCase{}", Game().GetCurrentModeMoney().back()),
                                               SoundPlayerManager::Others::LeavePlaying);
     const bool adIsReady = zelto::ads::Ads::IsAvailable(zelto::ads::AdsType::REWARDED);
+    // It points at the hint's button, which a remote switch can take away.
     guideHintGroup->SetActive(adIsReady && Game().CanUseHint());
     HostSays([](MC& host) { host.Talk(0); });
 }
@@ -218,6 +220,7 @@ void InGameView::OnCaseSelectionPhase(bool undoWindow) {
     uiToggleShowMoneyBar->SetActive(!dealAccepted);
     casesToOpen->SetParameter("count", game.Board().CasesToNextBreak(game.round));
     const bool isDecided = dealAccepted || game.caseSwappedDone;
+    // In the undo window and at the last break no case is to be opened, whatever the next round's count.
     selectCaseTopBar->SetActive(!isDecided && !undoWindow && !game.IsAtLastBreak());
     if (game.pickUPCase) game.pickUPCase->SetActive(true);
     ShowAnswerButtons(false);
@@ -274,6 +277,7 @@ void InGameView::OnHelpUsed(HelpType help) {
     if (data && help != HelpType::ProfitMaximization) mc->Interject(data->descriptionText);
 }
 
+// While the player peeks at the money board, her panel would stand over it.
 void InGameView::OnHelpDone(HelpType help) {
     if (help != HelpType::ProfitMaximization && !IsPeeking()) HostSays([](MC& host) { host.Talk(Game().round + 1); });
 }

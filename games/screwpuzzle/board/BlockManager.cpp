@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Random.h"
 #include "engine/motion/Tween.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/SpriteOutline2D.h"
+#include "engine/render/Camera.h"
 #include "games/screwpuzzle/board/ScrewManager.h"
 #include "games/screwpuzzle/board/StageBoard.h"
 #include "games/screwpuzzle/rules/BoosterRules.h"
@@ -259,6 +261,12 @@ void BlockManager::UnpinPlate(int index, int blockHole) {
     }
 }
 
+float BlockManager::FalloutY() const {
+    if (falloutY) return *falloutY;
+    const Ref<Camera> camera = Camera::Main();
+    return camera ? camera->GetNode().Position().y - camera->orthographicSize : -std::numeric_limits<float>::infinity();
+}
+
 void BlockManager::OnFixedUpdate() {
     ++steps;
     if (physicsHeldUntil > 0 && steps >= physicsHeldUntil) {
@@ -304,7 +312,7 @@ void BlockManager::StepPlate(int index) {
     Block& plate = *blocks[static_cast<size_t>(index)];
     if (plate.fallen) return;
     const Bounds bounds = plate.hitbox->WorldBounds();
-    if (plate.pinned.empty() && bounds.max.y < falloutY) {
+    if (plate.pinned.empty() && bounds.max.y < FalloutY()) {
         plate.fallen = true;
         fallenBlocks.push_back(blocks[static_cast<size_t>(index)]);
         plate.OnBlockFalloutAction();

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -32,7 +33,11 @@ public:
     // The two-pin snap and the physics-step rules act only while the stage is played.
     void SetPlaying(bool on) { playing = on; }
     bool IsPlaying() const { return playing; }
+    // The fall-out line is the bottom of the screen as the main camera shows it at each step, so that it follows the
+    // fit that widens the camera after the stage is built; without a main camera nothing falls out. A line set here
+    // holds instead (a board on its own, with no stage camera).
     void SetFalloutY(float y) { falloutY = y; }
+    float FalloutY() const;
     void SetPhysicsActiveToAllBlocks(bool on);
 
     int PlateCount() const { return static_cast<int>(blocks.size()); }
@@ -97,7 +102,7 @@ private:
     std::vector<Ref<Block>> blocks;
     std::vector<Ref<Block>> fallenBlocks;
     int physicsHeldUntil = 0;
-    float falloutY = -9.6f;
+    std::optional<float> falloutY;
     float fallout = 1.2f;
     float swing = 0.3f;
     float deadAmplitude = 6;

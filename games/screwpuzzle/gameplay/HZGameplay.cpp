@@ -5,7 +5,6 @@
 #include "app/shell/player/Currencies.h"
 #include "engine/core/Log.h"
 #include "engine/core/time/Time.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/SceneFields.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
@@ -168,8 +167,6 @@ bool HZGameplay::LoadStage() {
     board = node->Add<StageBoard>();
     board->Build(*record, config);
     DressBoard(*board, *record, config);
-    const Ref<Camera> camera = Camera::Main();
-    board->SetFalloutY(camera ? camera->GetNode().Position().y - camera->orthographicSize : -record->cameraSize);
     board->SetPlaying(false);
     ++stagesPlayed;
 
@@ -420,7 +417,8 @@ void HZGameplay::PlayLevel(int newLevel) {
 }
 
 int HZGameplay::ContinuesInLevel() const {
-    return HZSaveData::Ins()->GetAllStageContinuesInLevel(level, stage);
+    // Both stages, as at a win: a stage not reached in this play has no attempts to count.
+    return HZSaveData::Ins()->GetAllStageContinuesInLevel(level, Constant::NStages());
 }
 
 int HZGameplay::PlayModeCount() const {

@@ -1,6 +1,7 @@
 #include "games/screwpuzzle/gameplay/HZGameplayRender.h"
 
 #include "engine/motion/Tween.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/SceneFields.h"
@@ -68,7 +69,8 @@ void HZGameplayRender::InitStage(InitStageContext context) {
     const Vec3 at = container->LocalPosition();
     container->SetLocalPosition(Vec3(0, at.y, at.z));
     container->SetLocalScale(1.0f);
-    if (table && gameplayManager->Stage() == 1) table->SetLocalScale(0.0f);
+    // The first stage's table grows from nothing; the second's from the first's size.
+    if (table && gameplayManager->Stage() == 1) table->SetSize(Vec2(0));
 }
 
 void HZGameplayRender::OnStageInitCompleted(Ref<Node> area, Ref<Node> canvas) {
@@ -85,29 +87,48 @@ void HZGameplayRender::OnStageInitCompleted(Ref<Node> area, Ref<Node> canvas) {
     const Vec2 centre(camera->GetNode().Position());
     const Vec2 unit(camera->Aspect(), 1);
     const Vec2 areaLow = (from * 2.0f - 1.0f) * unit, areaHigh = (to * 2.0f - 1.0f) * unit;
-    // What must fit: the board's plates and holes and the table under them.
-    const std::array<Vec2, 2> plates = board->Blocks().GetBlockZone();
-    const std::array<Vec2, 2> holes = board->Holes().GetHoleZone();
-    Vec2 needLow = glm::min(plates[0], holes[0]), needHigh = glm::max(plates[1], holes[1]);
-    if (table) {
-        const Vec2 at(table->Position());
-        needLow = glm::min(needLow, at - initTableSize / 2.0f);
-        needHigh = glm::max(needHigh, at + initTableSize / 2.0f);
-    }
-    needLow -= centre;
-    needHigh -= centre;
+    // The board is not scaled to its area, so that its physics stay those of the proofs on every screen: the camera
+    // widens instead. The table, and the board on it, stand on the area's middle, which moves as the camera widens,
+    // so the fit is taken again at the wider size.
     float size = camera->orthographicSize;
-    for (int axis = 0; axis < 2; ++axis) {
-        if (areaLow[axis] < 0 && needLow[axis] < 0) size = std::max(size, needLow[axis] / areaLow[axis]);
-        if (areaHigh[axis] > 0 && needHigh[axis] > 0) size = std::max(size, needHigh[axis] / areaHigh[axis]);
+    for (int pass = 0; pass < 2; ++pass) {
+        Vec2 middle = centre + (areaLow + areaHigh) * 0.5f * size;
+        if (table) {
+            table->SetPosition(Vec3(middle, table->Position().z));
+            container->SetPosition(Vec3(middle, container->Position().z));
+            Physics2D::SyncTransforms();
+        } else {
+            middle = Vec2(container->Position());
+        }
+        // What must fit: the board's plates and holes and the table under them.
+        const std::array<Vec2, 2> plates = board->Blocks().GetBlockZone();
+        const std::array<Vec2, 2> holes = board->Holes().GetHoleZone();
+        Vec2 needLow = glm::min(plates[0], holes[0]), needHigh = glm::max(plates[1], holes[1]);
+        if (table) {
+            // Wide enough for the board kept on its middle, and never smaller than authored.
+            tableSize =
+                glm::max(initTableSize, 2.0f * glm::max(glm::abs(needLow - middle), glm::abs(needHigh - middle)));
+            needLow = glm::min(needLow, middle - tableSize / 2.0f);
+            needHigh = glm::max(needHigh, middle + tableSize / 2.0f);
+        }
+        needLow -= centre;
+        needHigh -= centre;
+        for (int axis = 0; axis < 2; ++axis) {
+            if (areaLow[axis] < 0 && needLow[axis] < 0) size = std::max(size, needLow[axis] / areaLow[axis]);
+            if (areaHigh[axis] > 0 && needHigh[axis] > 0) size = std::max(size, needHigh[axis] / areaHigh[axis]);
+        }
     }
+    if (table) tableSize = glm::min(tableSize, (areaHigh - areaLow) * size);
     camera->orthographicSize = size;
 }
 
 void HZGameplayRender::StartStage() {
     if (!table) return;
     table->SetActive(true);
-    Tween::Scale(table, 1, 0.2f);
+    const Ref<Node> grown = table;
+    Tween::Vector(this, Vec3(table->Size(), 0), Vec3(tableSize, 0), 0.2f, [grown](Vec3 size) {
+        if (grown) grown->SetSize(Vec2(size));
+    });
 }
 
 void HZGameplayRender::EndGame() {

@@ -37,6 +37,8 @@ private:
     Ref<Node> highlightUICanvas;
     Ref<Node> highlightCover;
     Vec2 initTableSize{0};
+    // The size the table grows to when the stage starts: the authored size, or what the board needs, within its area.
+    Vec2 tableSize{0};
 };
 
 } // namespace HZ

@@ -138,6 +138,7 @@ void VictoryPopup::Describe(Fields& f) {
 void VictoryPopup::OnShow() {
     BasePopupExt::OnShow();
     canTap = false;
+    shown = false;
     tapContinueLoopTween.Kill();
     if (completePoint) completePoint->SetActive(true);
     tapToContinueText->SetLocalScale(0.0f);
@@ -163,16 +164,15 @@ void VictoryPopup::OnShowDone() {
     FadeLoadingController::PlayFireworkEffect(FadeLoadingController::UntilStopped, 0.5f, 1);
     if (logoSkeleton) Tween::Fade(logoSkeleton, 1, 1.0f / 12);
     if (titleRect) Tween::AnchorMoveY(titleRect, 375, 1).Delay(2);
-    // Once the backdrop has come in the rung won flies in, and then the tap text comes; a tap before it does nothing.
-    if (bg)
-        Tween::Fade(bg, 0.8f, 3).OnComplete(this, [this] { WinLogoShowComplete(); });
-    else
-        Tween::Delay(this, 3, [this] { WinLogoShowComplete(); });
+    // Once the backdrop has come in the rung won flies in, and then the tap text comes.
+    shown = true;
+    backdropIn = bg ? Tween::Fade(bg, 0.8f, 3).OnComplete(this, [this] { WinLogoShowComplete(); })
+                    : Tween::Delay(this, 3, [this] { WinLogoShowComplete(); });
 }
 
 void VictoryPopup::WinLogoShowComplete() {
     if (const Ref<HZGameplayUI> view = World::Find<HZGameplayUI>()) {
-        view->DoCompleteStreakTierAnimation(completePoint, [self = Ref<VictoryPopup>(this)] {
+        rungWon = view->DoCompleteStreakTierAnimation(completePoint, [self = Ref<VictoryPopup>(this)] {
             if (self) self->ShowProgressToNextStep();
         });
         // The rung that lands on the amount stands for it from then on.
@@ -192,6 +192,13 @@ void VictoryPopup::ShowProgressToNextStep() {
 }
 
 void VictoryPopup::OnTap() {
+    // Taken as soon as the popup has shown: a tap before the tap text brings the backdrop and the rung won to their
+    // ends at once, and closes the popup.
+    if (!shown) return;
+    if (!canTap) {
+        backdropIn.Complete();
+        rungWon.Complete();
+    }
     if (canTap && Answer()) Hide();
 }
 

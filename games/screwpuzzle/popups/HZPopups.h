@@ -88,6 +88,9 @@ private:
     std::string winCheckpointSfx = "hz-win-checkpoint";
     std::string winWinStreakSfx = "hz-win-streak";
     int64_t cash = 0;
+    Tween backdropIn;
+    Tween rungWon;
+    bool shown = false;
     bool canTap = false;
 };
 

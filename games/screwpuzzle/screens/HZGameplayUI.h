@@ -28,7 +28,7 @@ public:
 
     // The rung just won flies from its place over the victory popup onto `completePoint`, grows and pulses there;
     // then `onComplete`. Without a tier, `onComplete` at once.
-    void DoCompleteStreakTierAnimation(const Ref<Node>& completePoint, std::function<void()> onComplete);
+    Tween DoCompleteStreakTierAnimation(const Ref<Node>& completePoint, std::function<void()> onComplete);
     // The rung just won flies from its place over the ladder popup into its row there at `position`, settling to
     // size 1, and goes out of sight; then `onComplete`. Without a tier, `onComplete` at once.
     Tween DoCompleteStreakTierAnimation(Vec3 position, std::function<void()> onComplete);

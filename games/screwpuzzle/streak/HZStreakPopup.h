@@ -25,6 +25,8 @@ public:
     void OnPlayBtnClicked();
 
 protected:
+    // The intro's close leaves the mode as the menu's home does, the level it was to load let go.
+    void OnCloseClick() override;
     void OnShow() override;
     // The host hears that the ladder has gone, and the applause stops.
     void OnWillHide() override;

@@ -119,11 +119,12 @@ void UIHintButton::HintBtnClick() {
     const Ref<GameManager> manager = Usable();
     // A floor with no tiles left has no pair to show.
     if (!manager || manager->items.empty()) return;
+    // A hint that shows no pair spends nothing.
+    if (!manager->Hint()) return;
     Match3::ShellServices& shell = Match3::ShellServices::Ins();
-    // It cuts the sound before it, a clock's warning say.
+    // Its one sound cuts the sound before it, a clock's warning say.
     shell.PlaySoundSfxReturn("hint");
     Spend(*manager);
-    manager->Hint();
     shell.UpdateAndSendUseItem("hint");
 }
 

@@ -1,6 +1,5 @@
 #include "games/tilematch/fortune/FortuneChestPopup.h"
 
-#include "engine/audio/Audio.h"
 #include "engine/core/maths/Numbers.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
@@ -8,6 +7,7 @@
 #include "engine/scene/Template.h"
 #include "framework/ui/collecting/CollectingManager.h"
 #include "games/tilematch/shell/ShellMode.h"
+#include "games/tilematch/shell/SoundManager.h"
 
 namespace Match3::Feature::FortunePath {
 REGISTER_CLASS(FortuneChestPopup);
@@ -15,7 +15,7 @@ REGISTER_CLASS(FortuneChestPopup);
 namespace {
 
 void Play(std::string_view sound) {
-    Audio::Play(tilematch::kMatch3Shell.soundDatabase, sound);
+    tilematch::shell::PlayEffect(tilematch::kMatch3Shell.soundDatabase, std::string(sound));
 }
 
 } // namespace

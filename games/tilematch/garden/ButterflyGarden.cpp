@@ -588,9 +588,10 @@ void UILoadingButterfly::OnEnable() {
     if (!copy) return;
     copy->SetLocalScale(200);
     copy->SetLocalPosition(copy->LocalPosition() + Vec3(0, 0, -200));
-    // Our model's wings rest flat, so the turn shows their faces as it crosses; and the hub's light falls from above,
-    // so the copy is brightened to read against the dark screen.
-    copy->SetLocalEulerAngles({-25, 90, -65});
+    // Our model's wings rest flat, so a turn about its length shows them edge-on, a blob; tipped up towards the
+    // screen it shows them spread, flapping as it crosses. The hub's light falls from above, so the copy is brightened
+    // to read against the dark screen.
+    copy->SetLocalEulerAngles({-70, 0, 0});
     for (const Ref<MeshRenderer>& renderer : copy->GetAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
         renderer->SetColor(renderer->GetColor() * Color(1.4f, 1.4f, 1.4f, 1));
     }
@@ -644,8 +645,8 @@ void TestButterflyFE::OnUpdate() {
                         shown->SetPosition({-0.25f, 8.25f, -0.35f});
                         shown->SetActive(true);
                     })
-        .Insert(1, Tween::Path(shown, {{0, 8.25f, -0.1875f}, {0.125f, 8.25f, 0}, {0, 8.25f, 0.0625f}, {0, 8.25f, 0}}, 2)
-                       .Ease(Ease::Linear))
+        .Insert(1,
+                Tween::Path(shown, {{0, 8.25f, -0.1875f}, {0.125f, 8.25f, 0}, {0, 8.25f, 0.0625f}, {0, 8.25f, 0}}, 2))
         .InsertCall(6, this,
                     [forest] {
                         if (forest) forest->Test();

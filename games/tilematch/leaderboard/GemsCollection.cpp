@@ -120,6 +120,7 @@ void UIGemsCollecionElementBase::CheckLevel() {
     const int level = GemLevel(mode);
     const bool inBand = startLevel <= level && level <= endLevel;
     if (!ShowBar(inBand, level) || !inBand) return;
+    // What the chest pays: the pair's coins come as Cash at the mode's rate, so its label reads that Cash.
     if (coinRewardText) coinRewardText->SetText(std::to_string(Boards::RewardAmount(mode, coins)));
 }
 

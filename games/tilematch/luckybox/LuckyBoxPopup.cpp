@@ -224,9 +224,16 @@ void LuckyBoxPopupBase::ShowStage(bool animate) {
     // The hint to pick leaves at once with the free pick, and comes back in with the extra one.
     const bool info = luckyBoxes && (stage == Stage::Fresh || stage == Stage::ExtraAllowed);
     ScaleAnimation(txtInfo, info, animate && info ? 0.5f : 0);
-    if (timeNode) timeNode->SetActive(luckyBoxes && stage == Stage::Revealed);
+    // The countdown waits for the reveal's end, as the way back does.
+    if (timeNode) timeNode->SetActive(luckyBoxes && stage == Stage::Revealed && !revealing);
     // From the free pick until the reveal has ended the board has no way back; the back key still closes it.
-    if (backButton) backButton->SetActive(!revealing && (stage == Stage::Fresh || stage == Stage::Revealed));
+    if (backButton) {
+        if (comesIn && animate) {
+            ScaleAnimation(backButton, false, 0.5f);
+        } else {
+            backButton->SetActive(!revealing && (stage == Stage::Fresh || stage == Stage::Revealed));
+        }
+    }
 }
 
 void LuckyBoxPopupBase::SetBoxesClickable(bool on) {
@@ -258,7 +265,7 @@ void LuckyBoxPopupBase::OnBoxClicked(zelto::UILuckyBox& widget) {
     if (paid) {
         extraAllowed = false;
         SetBoxesClickable(false);
-        Tween::Delay(this, 1, [this] { Reveal(); }).Unscaled();
+        Tween::Delay(this, 1, [this] { Reveal(0); }).Unscaled();
         return;
     }
     ShowStage();
@@ -270,9 +277,10 @@ void LuckyBoxPopupBase::OnAdsRewarded() {
 }
 
 void LuckyBoxPopupBase::OnNoMore() {
-    // The draw is saved at the tap; the boxes open while the choice shrinks away.
+    // The draw is saved at the tap, so that a kill leaves the board revealed; the boxes open once the choice has
+    // shrunk away.
     ScaleAnimation(completeGroup, false, 0.5f);
-    Reveal();
+    Reveal(0.5f);
 }
 
 void LuckyBoxPopupBase::ScaleAnimation(const Ref<Node>& node, bool active, float seconds, float delay,
@@ -302,7 +310,7 @@ void LuckyBoxPopupBase::ScaleAnimation(const Ref<Node>& node, bool active, float
     }
 }
 
-void LuckyBoxPopupBase::Reveal() {
+void LuckyBoxPopupBase::Reveal(float delay) {
     if (!luckyBoxes || revealing) return;
     revealing = true;
     std::vector<Ref<zelto::UILuckyBox>> opened;
@@ -314,17 +322,19 @@ void LuckyBoxPopupBase::Reveal() {
         opened.push_back(widget);
     }
     zelto::UserGatcha::Ins()->Save();
-    StartRoutine(this, RevealAnim(std::move(opened)));
+    StartRoutine(this, RevealAnim(std::move(opened), delay));
 }
 
-Routine LuckyBoxPopupBase::RevealAnim(std::vector<Ref<zelto::UILuckyBox>> opened) {
+Routine LuckyBoxPopupBase::RevealAnim(std::vector<Ref<zelto::UILuckyBox>> opened, float delay) {
+    co_await Seconds(delay);
     for (const Ref<zelto::UILuckyBox>& widget : opened) {
         co_await Seconds(0.1f);
         if (widget) Open(*widget);
     }
-    revealing = false;
-    ShowStage();
     co_await Seconds(2);
+    // The way back comes in as the popup goes.
+    revealing = false;
+    ScaleAnimation(backButton, true, 0.5f);
     Hide();
 }
 

@@ -75,8 +75,9 @@ private:
     void ScaleAnimation(const Ref<Node>& node, bool active, float seconds, float delay = 0,
                         std::function<void()> done = {});
     // Draws every closed box at once, then opens them one by one.
-    void Reveal();
-    Routine RevealAnim(std::vector<Ref<zelto::UILuckyBox>> opened);
+    // Draws and saves every closed box at once; they open on screen after `delay`, one by one.
+    void Reveal(float delay);
+    Routine RevealAnim(std::vector<Ref<zelto::UILuckyBox>> opened, float delay);
 
     const ShellMode& mode;
     Ref<Node> boxContainer;

@@ -708,14 +708,14 @@ void GameManager::EndSuperMatch() {
     SetMask(false);
 }
 
-void GameManager::Hint() {
-    if (items.empty() || combo.doingSuperMatch || hintTween) return;
-    if (curItemSelected) curItemSelected->UnselectItem();
+bool GameManager::Hint() {
+    if (items.empty() || combo.doingSuperMatch || hintTween) return false;
     const std::vector<int> ids = IdsOf(items);
     const size_t pick = static_cast<size_t>(Random::Rules().Range(0, static_cast<int>(ids.size())));
     const auto pair = PairOf(ids, pick);
     // A drawn tile without a partner shows nothing.
-    if (!pair) return;
+    if (!pair) return false;
+    if (curItemSelected) curItemSelected->UnselectItem();
     SetMask(true);
     const MatchGameConfig& config = Config();
     const Ref<ItemController> first = items[pair->first];
@@ -724,7 +724,6 @@ void GameManager::Hint() {
                                 config.lightningWaitDuration);
     GameEventController::OnHint(ScreenPoint(second->GetNode().Position()), config.lightningDuration,
                                 config.lightningWaitDuration);
-    Shell().PlayOneShot("hint");
     hintTween =
         Tween::Sequence(this)
             .ThenWait(config.lightningDuration)
@@ -742,6 +741,7 @@ void GameManager::Hint() {
                 }
                 Match(first, second, true);
             });
+    return true;
 }
 
 void GameManager::ForceEndSegment() {

@@ -56,7 +56,8 @@ public:
     void AddComboPoint(float value);
     bool CheckSuperMatch();
     void ResetCombo();
-    void Hint();
+    // Shows a pair and matches it; false when none is shown (a hint running, a super match, no partner drawn).
+    bool Hint();
 
     bool InGame() const { return inGame; }
     bool IsDoingMaxCombo() const { return combo.doingSuperMatch; }

@@ -58,7 +58,7 @@ public:
         const Ref<MatchSaveData> save = MatchSaveData::Ins();
         if (EntryTakesLife(save ? save->healthProtectTime.DiffSeconds() : 0)) Life::AddValue(-1, {}, {}, true);
     }
-    void ShowTimeUp() override { ShowLevelTimeUp(LossHooks()); }
+    void ShowTimeUp() override { LevelFailedPopup::Show(LossHooks()); }
     void ShowSettings(bool inGame) override {
         tilematch::popups::LevelPause level;
         if (inGame) {

@@ -5,7 +5,6 @@
 #include "app/shell/common/MoneyText.h"
 #include "app/shell/flying/UIObjectFlyingAnimation.h"
 #include "app/shell/loading/FadeLoadingController.h"
-#include "engine/audio/Audio.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
@@ -14,6 +13,7 @@
 #include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/config/MatchGameConfig.h"
+#include "games/tilematch/shell/SoundManager.h"
 #include "games/tilematch/streak/StreakAudioController.h"
 
 namespace Match3 {
@@ -98,7 +98,7 @@ void ClaimRewardPopupBase::OnShow() {
     if (disableButtonContainer) disableButtonContainer->SetActive(false);
     FadeLoadingController::ToggleConfettiRain(true);
     FadeLoadingController::PlayFireworkEffect(FadeLoadingController::UntilStopped, 0.5f, 1);
-    Audio::Play(mode.soundDatabase, "win_popup");
+    tilematch::shell::PlayEffect(mode.soundDatabase, "win_popup");
     streak::AudioOf(mode).PlayWinReward();
     Report(mode, "claim_reward");
     rewardText->SetText(MoneyText(reward));
@@ -175,7 +175,7 @@ void ClaimRewardPopupBase::Claim(int64_t shown, Callback<> action) {
     if (coinAnimation && coinAnimation->targetIcon) {
         coinAnimation->AnimateStar(coinAnimation->GetNode().Position(), coinAnimation->targetIcon->Position(), 10);
     }
-    Audio::Play(mode.soundDatabase, "money_gain");
+    tilematch::shell::PlayEffect(mode.soundDatabase, "money_gain");
     // The payout is App's: the flow that follows may hide this popup first.
     Tween::Delay(App, PayoutDelay(), [action] { action(); }).Unscaled();
 }
@@ -191,9 +191,7 @@ void YouLosePopupBase::SetParams(Callback<> onClose) {
 
 void YouLosePopupBase::OnShow() {
     BasePopup::OnShow();
-    Audio::Play(mode.soundDatabase, "lose");
     streak::AudioOf(mode).PlayLose();
-    Report(mode, "you_lose");
 }
 
 void YouLosePopupBase::Close() {

@@ -7,7 +7,6 @@
 #include "app/shell/ads/widgets/UIPopupNativeAds.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/time/Time.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/CanvasGroup.h"
@@ -27,6 +26,7 @@
 #include "games/tilematch/shell/MatchLoadingPopup.h"
 #include "games/tilematch/shell/MatchMainView.h"
 #include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shell/SoundManager.h"
 #include "games/tilematch/shell/UserDataUpdateHandler.h"
 #include "games/tilematch/shop/WeeklyShop.h"
 #include "games/tilematch/streak/StreakAudioController.h"
@@ -73,6 +73,18 @@ Ref<OutOfBoxPopup> OutOfBoxPopup::Show(tilematch::popups::LevelLossHooks hooks) 
 namespace tilematch::popups {
 
 using Feature::Streak::StreakGameSession;
+
+void GrowIn(Owner owner, const Ref<Node>& button, float seconds, float delay) {
+    if (!button) return;
+    button->SetActive(true);
+    button->SetLocalScale(Vec3(0));
+    // Its own group, so that the button is not greyed as a disabled one is.
+    const Ref<CanvasGroup> group = button->GetOrAdd<CanvasGroup>();
+    group->interactable = false;
+    Tween::Scale(button, 1, seconds).Delay(delay).Unscaled().OnKill(owner, [group] {
+        if (group) group->interactable = true;
+    });
+}
 using Match3::GameTrackingManager;
 using Match3::Match3GameConfig;
 
@@ -169,7 +181,7 @@ void LevelLossPopup::OnShow() {
     BasePopup::OnShow();
     // The level stands paused under the popup until a continue takes it up again.
     Match3::GameBroker::PauseGame();
-    Audio::Play(kMatch3Shell.soundDatabase, "lose");
+    tilematch::shell::PlayEffect(kMatch3Shell.soundDatabase, "lose");
     streak::StreakAudio& voice = streak::AudioOf(kMatch3Shell);
     voice.PlayLevelFailConfirm();
     voice.PlayFailOrQuitMusic();
@@ -184,12 +196,7 @@ void LevelLossPopup::Reveal() {
     for (const Ref<Node>& button : {continueAds, continueNoAds, continueCash, continueBooster, giveupButton}) {
         if (button) button->SetActive(false);
     }
-    const auto scaleIn = [this](const Ref<Node>& button, float delay) {
-        if (!button) return;
-        button->SetActive(true);
-        button->SetLocalScale(Vec3(0));
-        Tween::Scale(button, 1, scaleDuration).Delay(delay).Unscaled();
-    };
+    const auto scaleIn = [this](const Ref<Node>& button, float delay) { GrowIn(this, button, scaleDuration, delay); };
     if (IsContinueFree()) return scaleIn(continueNoAds, 0.5f);
     scaleIn(continueAds, 0.5f);
     scaleIn(giveupButton, 2.5f + scaleDuration);
@@ -249,7 +256,8 @@ void LevelLossPopup::GiveUpBtnClick() {
     CloseTutorialStep();
     Popups::HideAll();
     Match3::Match3StreakSaveData::Ins()->SetCachedResetStreak(true);
-    shell::AdsLevelHandler::CheckInterstitialAds(kMatch3Shell, "quit_level", {App, [] { ShowFailLadder(); }});
+    shell::AdsLevelHandler::CheckInterstitialAds(kMatch3Shell, "quit_level",
+                                                 {App, [] { ShowFailLadder(kMatch3Shell); }});
 }
 
 void LevelFailedPopupBase::Describe(Fields& f) {
@@ -311,12 +319,7 @@ void LevelFailedPopupBase::OnShow() {
          {continueAdsButton, continueFreeButton, continueCoinButton, continueBoosterButton, homeButton}) {
         if (button) button->SetActive(false);
     }
-    const auto scaleIn = [this](const Ref<Node>& button, float delay) {
-        if (!button) return;
-        button->SetActive(true);
-        button->SetLocalScale(Vec3(0));
-        Tween::Scale(button, 1, scaleDuration).Delay(delay).Unscaled();
-    };
+    const auto scaleIn = [this](const Ref<Node>& button, float delay) { GrowIn(this, button, scaleDuration, delay); };
     scaleIn(LevelLossPopup::IsContinueFree() ? continueFreeButton : continueAdsButton, 0);
     // The booster continue only for the boosters the player holds.
     const bool boosters = isOutBox && LevelLossPopup::CanPayBoosters();
@@ -374,26 +377,23 @@ void LevelFailedPopupBase::HomeBtnClick() {
     hooks.quitGame("");
     zelto::tracking::TrackingManager::SendEvent("give_up");
     Popups::HideAll();
-    Match3::CustomAdsManager::ShowInterstitialAds(
-        "end", {App, [] {
-                    if (shell::UserDataUpdater* updater = shell::UpdaterOf(kMatch3Shell)) updater->SetAnimAction(0.2f);
-                    shell::MatchLoadingPopup::Show(kMatch3Shell, 5, {});
-                    shell::MatchMainView::Show();
-                }});
+    // The end interstitial plays over the way home, which does not wait for it.
+    Match3::CustomAdsManager::ShowInterstitialAds("end", {});
+    if (shell::UserDataUpdater* updater = shell::UpdaterOf(kMatch3Shell)) updater->SetAnimAction(0.2f);
+    shell::MatchLoadingPopup::Show(kMatch3Shell, 5, {});
+    shell::MatchMainView::Show();
 }
 
-void ShowFailLadder(Callback<> afterClaim) {
-    // The fail ladder settles the run: the reached safe rung's claim, or the loss.
-    Tween::Delay(App, 0.5f, [afterClaim] {
-        Feature::Streak::StreakPopup::ShowFailStreak({App,
-                                                      [afterClaim] {
-                                                          if (const auto manager = Match3::StreakManager::Ins()) {
-                                                              manager->ClaimCurrentThreshold(true);
-                                                          }
-                                                          afterClaim();
-                                                      }},
-                                                     {});
-    }).Unscaled();
+void ShowFailLadder(const ShellMode& mode, Callback<> afterClaim) {
+    Feature::Streak::StreakPopup::ShowFailStreak(
+        {App,
+         [&mode, afterClaim] {
+             if (streak::StreakManagerBase* manager = streak::ManagerOf(mode)) {
+                 manager->ClaimCurrentThreshold(true);
+             }
+             afterClaim();
+         }},
+        {});
 }
 
 void LevelQuitPopupBase::Describe(Fields& f) {
@@ -430,7 +430,8 @@ void LevelQuitPopupBase::HomeBtnClick() {
     Match3::Match3StreakSaveData::Ins()->SetCachedResetStreak(true);
     shell::AdsLevelHandler::CheckInterstitialAds(
         kMatch3Shell, "quit_level", {App, [] {
-                                         ShowFailLadder({App, [] {
+                                         ShowFailLadder(kMatch3Shell,
+                                                        {App, [] {
                                                              GameTrackingManager::SendButtonClick("home");
                                                              zelto::tracking::TrackingManager::SendEvent("give_up");
                                                              GameEventBus::Send("ClearPlaySpace");

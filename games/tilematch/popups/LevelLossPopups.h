@@ -13,8 +13,13 @@ inline namespace engine {
 class Button;
 class CanvasGroup;
 class Label;
+class Node;
 } // namespace engine
 class UIPopupNativeAds;
+
+namespace tilematch {
+struct ShellMode;
+} // namespace tilematch
 
 namespace tilematch::popups {
 
@@ -44,6 +49,10 @@ struct PopupPeek {
 private:
     Owner owner;
 };
+
+// A lost level's answer grows in from nothing after `delay`, and takes no tap until it has grown: the popup opens
+// under a finger that was busy with the board, whose next tap was not meant for a continue.
+void GrowIn(Owner owner, const Ref<Node>& button, float seconds, float delay);
 
 class LevelLossPopup : public zelto::BasePopup {
 public:
@@ -155,8 +164,8 @@ private:
     bool answered = false;
 };
 
-// The fail ladder after a level given up; its automatic claim settles the run.
-void ShowFailLadder(Callback<> afterClaim = {});
+// The fail ladder after a level of `mode` given up, at once; its automatic claim settles the run, then `afterClaim`.
+void ShowFailLadder(const ShellMode& mode, Callback<> afterClaim = {});
 
 } // namespace tilematch::popups
 

@@ -6,7 +6,6 @@
 
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
@@ -23,6 +22,7 @@
 #include "games/tilematch/shell/MatchLoadingPopup.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/ShellMode.h"
+#include "games/tilematch/shell/SoundManager.h"
 #include "games/tilematch/shell/UserDataUpdateHandler.h"
 #include "games/tilematch/shop/ShopPopups.h"
 
@@ -56,7 +56,8 @@ void LevelPlayPopupBase::OnStart() {
         Tween::Delay(this, 1, [this] {
             animatorPlay->SetActive(true);
             Tween::PunchScale(animatorPlay, Vec3(0.12f), 0.8f);
-            Tween::Delay(this, 0.8f, [this] { Audio::Play(form.shell.soundDatabase, "sparkleSound"); });
+            Tween::Delay(this, 0.8f,
+                         [this] { tilematch::shell::PlayEffect(form.shell.soundDatabase, "sparkleSound"); });
         });
     }
 }

@@ -10,7 +10,6 @@
 #include "app/shell/ads/widgets/UIPopupNativeAds.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
-#include "engine/audio/Audio.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/scene/SceneFields.h"
@@ -29,6 +28,7 @@
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/PairRemoteConfig.h"
 #include "games/tilematch/shell/ShellMode.h"
+#include "games/tilematch/shell/SoundManager.h"
 #include "games/tilematch/shell/UserDataUpdateHandler.h"
 #include "games/tilematch/streak/StreakAudioController.h"
 #include "games/tilematch/streak/StreakManager.h"
@@ -45,39 +45,22 @@ using tilematch::kZiriz2Shell;
 
 namespace {
 
-// The pair mode's own climb of the fortune path ends with a level given up.
-void ResetPairFortune() {
-    if (const Ref<MatchSaveData> save = MatchSaveData::Ins()) {
-        Ziriz2::Feature::FortunePath::FortunePathManager::ResetWhenLose();
-    }
-}
+using ::Feature::Streak::StreakGameSession;
 
-// The level ends as `cause` says; outside a run the player goes home, and false says so.
-bool EndLevel(const tilematch::popups::LevelLossHooks& hooks, const std::string& cause) {
-    Popups::HideAll();
-    hooks.quitGame(cause);
-    using ::Feature::Streak::StreakGameSession;
-    if (StreakGameSession::selectedMode != StreakGameSession::NoChallenge) return true;
-    tilematch::shell::Home::BackToHome(kZiriz2Shell);
-    return false;
+bool InRun() {
+    return StreakGameSession::selectedMode != StreakGameSession::NoChallenge;
 }
 
 void MarkRunGivenUp() {
     if (const Ref<MatchStreakSaveData> record = MatchStreakSaveData::Ins()) record->SetCachedResetStreak(true);
 }
 
-// The fail ladder settles the run: the reached safe rung's claim, or the loss; then `afterClaim`.
-void ShowFailLadder(Callback<> afterClaim) {
-    Tween::Delay(App, 0.5f, [afterClaim] {
-        ::Feature::Streak::StreakPopup::ShowFailStreak({App,
-                                                        [afterClaim] {
-                                                            if (const auto manager = StreakManager::Ins()) {
-                                                                manager->ClaimCurrentThreshold(true);
-                                                            }
-                                                            afterClaim();
-                                                        }},
-                                                       {});
-    }).Unscaled();
+// A run given up is settled by the fail ladder, then `afterClaim`; outside a run there is no ladder to settle, and
+// the player goes home after `afterClaim`.
+void SettleRun(Callback<> afterClaim) {
+    if (InRun()) return tilematch::popups::ShowFailLadder(kZiriz2Shell, std::move(afterClaim));
+    afterClaim();
+    tilematch::shell::Home::BackToHome(kZiriz2Shell);
 }
 
 } // namespace
@@ -128,7 +111,7 @@ void LevelFailedPopup::OnStart() {
 void LevelFailedPopup::OnShow() {
     BasePopup::OnShow();
     Tracking::GameTrackingManager::SendShowPopup("level_fail");
-    Audio::Play(kZiriz2Shell.soundDatabase, "lose");
+    tilematch::shell::PlayEffect(kZiriz2Shell.soundDatabase, "lose");
     tilematch::streak::StreakAudio& voice = tilematch::streak::AudioOf(kZiriz2Shell);
     voice.PlayLevelFailConfirm();
     voice.PlayFailOrQuitMusic();
@@ -150,9 +133,7 @@ void LevelFailedPopup::Reveal() {
         button->SetActive(false);
     }
     const auto scaleIn = [this](const Ref<Node>& button, float delay) {
-        if (!button) return;
-        button->SetActive(true);
-        Tween::Scale(button, 1, timePerTween).Delay(delay).Unscaled();
+        tilematch::popups::GrowIn(this, button, timePerTween, delay);
     };
     // The first level goes on for free, with no way home; later ones after an ad, home coming 2 s after it.
     if (IsContinueFree()) return scaleIn(continueFreeButton, 0.5f);
@@ -206,10 +187,11 @@ void LevelFailedPopup::HomeBtnClick() {
     // The interstitial comes first; the level ends once it has closed.
     tilematch::shell::AdsLevelHandler::CheckInterstitialAds(kZiriz2Shell, "lose_level",
                                                             {App, [hooks = hooks] {
-                                                                 if (!EndLevel(hooks, "times_up")) return;
+                                                                 hooks.quitGame("times_up");
                                                                  Tracking::GameTrackingManager::SendButtonClick("home");
-                                                                 MarkRunGivenUp();
-                                                                 ShowFailLadder({});
+                                                                 Popups::HideAll();
+                                                                 if (InRun()) MarkRunGivenUp();
+                                                                 SettleRun({App, [] {}});
                                                              }});
 }
 
@@ -221,27 +203,6 @@ Ref<LevelEndPopup> LevelEndPopup::Show(LevelEndType type, LevelLoseType loseType
 
 LevelEndType LevelEndPopup::QuitForm(bool dailyPuzzle, int fortuneStreak) {
     return dailyPuzzle || fortuneStreak < 1 ? LevelEndType::Quit : LevelEndType::LoseFortune;
-}
-
-std::optional<LevelEndType> LevelEndPopup::TimeUpForm(bool dailyPuzzle, int fortuneStreak, bool vip) {
-    if (QuitForm(dailyPuzzle, fortuneStreak) == LevelEndType::LoseFortune) return LevelEndType::LoseFortune;
-    if (vip) return LevelEndType::Fail;
-    return std::nullopt;
-}
-
-void ShowLevelTimeUp(tilematch::popups::LevelLossHooks hooks) {
-    const Ref<MatchSaveData> save = MatchSaveData::Ins();
-    const std::optional<LevelEndType> form = LevelEndPopup::TimeUpForm(
-        Match3::ShellServices::Ins().DPMode(), save ? save->curFortuneStreak : 0, LevelEndPopup::IsVip());
-    if (!form) {
-        LevelFailedPopup::Show(std::move(hooks));
-        return;
-    }
-    // The level-failed popup counts the loss as it shows; here the loss is counted before the form reads its state.
-    Audio::Play(kZiriz2Shell.soundDatabase, "lose");
-    UserProperty::userContLose.Set(UserProperty::userContLose() + 1);
-    GameBroker::PauseGame();
-    LevelEndPopup::Show(*form, LevelLoseType::TimeUp, std::move(hooks));
 }
 
 void LevelEndPopup::Describe(Fields& f) {
@@ -392,23 +353,23 @@ void LevelEndPopup::SimpleActiveAndScale(const Ref<Node>& node) {
 
 void LevelEndPopup::QuitFlow() {
     if (std::exchange(answered, true)) return;
-    if (!EndLevel(hooks, "quit")) return;
-    MarkRunGivenUp();
+    Popups::HideAll();
+    hooks.quitGame("quit");
+    // Outside a run there is no run to mark; the rest of the quit's bookkeeping is the same.
+    if (InRun()) MarkRunGivenUp();
     const bool dailyPuzzle = Match3::ShellServices::Ins().DPMode();
     const bool countsFail = levelLoseType == LevelLoseType::None;
     tilematch::shell::AdsLevelHandler::CheckInterstitialAds(
         kZiriz2Shell, "quit_level",
         {App, [dailyPuzzle, countsFail] {
-             ShowFailLadder({App, [dailyPuzzle, countsFail] {
-                                 Tracking::GameTrackingManager::SendButtonClick("home");
-                                 if (!dailyPuzzle) ResetPairFortune();
-                                 zelto::tracking::TrackingManager::SendEvent("give_up");
-                                 GameBroker::ClearPlaySpace();
-                                 Tracking::GameTrackingManager::SendLevelEnd(-1, false, "give_up");
-                                 if (countsFail) {
-                                     tilematch::popups::RewardAdsSkipLevel::AddLevelFailed(kZiriz2Shell);
-                                 }
-                             }});
+             SettleRun({App, [dailyPuzzle, countsFail] {
+                            Tracking::GameTrackingManager::SendButtonClick("home");
+                            if (!dailyPuzzle) Feature::FortunePath::FortunePathManager::ResetWhenLose();
+                            zelto::tracking::TrackingManager::SendEvent("give_up");
+                            GameBroker::ClearPlaySpace();
+                            Tracking::GameTrackingManager::SendLevelEnd(-1, false, "give_up");
+                            if (countsFail) tilematch::popups::RewardAdsSkipLevel::AddLevelFailed(kZiriz2Shell);
+                        }});
          }});
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "engine/core/Callback.h"
 #include "engine/motion/Tween.h"
@@ -62,10 +61,6 @@ private:
     bool answered = false;
 };
 
-// The play core's clock has run out: the level-end popup asks when `LevelEndPopup::TimeUpForm` names a form, else
-// "Match_LevelFailed". Either way the loss counts toward the lose-progress state.
-void ShowLevelTimeUp(tilematch::popups::LevelLossHooks hooks);
-
 enum class LevelEndType { Quit = 0, Fail = 1, LoseFortune = 2 };
 enum class LevelLoseType { None = 0, TimeUp = 1 };
 
@@ -99,17 +94,14 @@ public:
     Ref<LevelEndPopup> levelEndPopup;
 };
 
-// "Match_LevelEnd", the settings' way home from a pair level, in the form `Show` names. For a level lost by time it
-// also offers to go on: free for players with VIP, else after an ad.
+// "Match_LevelEnd", the settings' way home from a pair level, in the form `Show` names. Its fail form, for a level
+// lost by time, also offers to go on: free for players with VIP, else after an ad; the clock's run-out itself asks
+// in "Match_LevelFailed", so no flow of the game opens that form.
 class LevelEndPopup : public zelto::BasePopup {
 public:
     static Ref<LevelEndPopup> Show(LevelEndType type, LevelLoseType loseType, tilematch::popups::LevelLossHooks hooks);
     // The form the settings' home asks: the warning while the fortune path climbs outside the daily puzzle.
     static LevelEndType QuitForm(bool dailyPuzzle, int fortuneStreak);
-    // The form that asks for a level lost by time, when this popup asks: the warning while the fortune path climbs,
-    // as the quit does, else the fail form for a player with VIP, whose continue is free there. None leaves it to
-    // "Match_LevelFailed".
-    static std::optional<LevelEndType> TimeUpForm(bool dailyPuzzle, int fortuneStreak, bool vip);
     void SetParams(LevelEndType type, LevelLoseType loseType, tilematch::popups::LevelLossHooks levelHooks);
     void SimpleActiveAndScale(const Ref<Node>& node);
     // Ends the level: the fail ladder settles a run.

@@ -125,8 +125,6 @@ void SettingPopupBase::OnShow() {
     if (profileButton) profileButton->GetNode().SetActive(false);
     if (homeButton) homeButton->GetNode().SetActive(true);
     if (restartButton) restartButton->GetNode().SetActive(false);
-    // The label the popup's authors left beside the copy button shows what it copies.
-    if (playerIdText) playerIdText->SetText(UserProperty::UserId());
     if (inGame) level.pause();
     SetSettingData();
 }

@@ -1,7 +1,6 @@
 #include "games/tilematch/rewards/ChestPopup.h"
 
 #include "app/shell/player/UserProperty.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/maths/Numbers.h"
@@ -24,6 +23,7 @@
 #include "games/tilematch/rewards/RewardDisplay.h"
 #include "games/tilematch/rewards/RewardRules.h"
 #include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shell/SoundManager.h"
 #include "games/tilematch/shell/UserDataUpdateHandler.h"
 
 namespace Match3 {
@@ -300,10 +300,10 @@ Routine ChestPopup::Opening() {
     const Look look = LookOf(chestRewardType);
     FlyIn(Trigger(chestRewardType, dailyIdx));
     co_await Seconds(look.firstDelay);
-    Audio::Play(sounds, "chestFlying");
+    tilematch::shell::PlayEffect(sounds, "chestFlying");
     Nudge();
     co_await Seconds(look.flightDelay);
-    Audio::Play(sounds, "openchest");
+    tilematch::shell::PlayEffect(sounds, "openchest");
     ShowPlaces(Count(rewards));
     co_await Seconds(timeDelay);
     int index = 0;
@@ -311,21 +311,21 @@ Routine ChestPopup::Opening() {
         LayOut(index++, currency, amount);
         co_await Seconds(0.2f);
     }
-    BringInButton(sounds, [] { Audio::Play(sounds, "resource_reward"); });
+    BringInButton(sounds, [] { tilematch::shell::PlayEffect(sounds, "resource_reward"); });
 }
 
 void ChestPopup::LayOut(int index, const std::string& currency, int amount) {
     const Ref<Node> copy = NewSlot(index);
     const Ref<UIChestRewardSlot> rewardSlot = copy->Get<UIChestRewardSlot>();
     if (chestRewardType == ChestRewardType::DAILYLOGIN && rewardSlot && index < Count(questRewards)) {
-        rewardSlot->SetData(questRewards[index], amount);
+        rewardSlot->SetData(questRewards[index]);
     } else {
         FillSlot(copy, currency, amount);
     }
     // The third reward comes out behind the first two.
     if (index == 2) copy->SetSiblingIndex(0);
     FlyToPlace(copy, index, 0.2f, [rewardSlot] {
-        Audio::Play(sounds, "resource_reward");
+        tilematch::shell::PlayEffect(sounds, "resource_reward");
         if (rewardSlot) rewardSlot->MoveToY(40, 1);
     });
 }
@@ -341,7 +341,14 @@ void UIChestRewardSlot::SetData(const std::string& label, int amount) {
     if (const zelto::CurrencyDefinition* definition = zelto::GameDefinitionAsset::Ins()->FindCurrencyByName(label)) {
         if (const Ref<Image> image = icon->Get<Image>()) image->SetSprite(definition->bigIcon);
     }
-    if (amountText) amountText->SetText("x" + std::to_string(amount));
+    if (amountText) amountText->SetText(std::to_string(amount));
+    StartLight();
+}
+
+void UIChestRewardSlot::SetData(const RewardObject& reward) {
+    if (const Ref<Image> image = icon->Get<Image>()) image->SetSprite(reward.Icon());
+    // A stat reward reads its name; any other its own amount.
+    if (amountText) amountText->SetText(reward.Stat() ? reward.DisplayName() : std::to_string(reward.Amount()));
     StartLight();
 }
 
@@ -354,7 +361,7 @@ void UIChestRewardSlot::StartLight() {
 
 void UIChestRewardSlot::SetData(const RewardObject& rewardObject, int amount) {
     if (const Ref<Image> image = icon->Get<Image>()) image->SetSprite(rewardObject.Icon());
-    if (amountText) amountText->SetText("x" + std::to_string(amount));
+    if (amountText) amountText->SetText(std::to_string(amount));
     StartLight();
 }
 
@@ -382,14 +389,13 @@ void ChestPopup::FillSlot(const Ref<Node>& copy, const std::string& currency, in
         }
     }
     if (const Ref<Node> text = copy->FindChild("Amount")) {
-        if (const Ref<Label> label = text->Get<Label>()) label->SetText("x" + std::to_string(amount));
+        if (const Ref<Label> label = text->Get<Label>()) label->SetText(std::to_string(amount));
     }
 }
 
 void ChestPopup::CollectReward() {
     if (collected) return;
     collected = true;
-    Audio::Play(sounds, "button");
     if (chestRewardType == ChestRewardType::DAILYLOGIN) {
         if (tilematch::shell::UserDataUpdater* updater = tilematch::shell::UpdaterOf(tilematch::kMatch3Shell)) {
             updater->UpdateUserData(true, 0);

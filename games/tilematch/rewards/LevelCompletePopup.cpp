@@ -6,7 +6,6 @@
 #include "app/shell/loading/FadeLoadingController.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
-#include "engine/audio/Audio.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
@@ -25,6 +24,7 @@
 #include "games/tilematch/popups/SkipLevelAds.h"
 #include "games/tilematch/rewards/RewardRules.h"
 #include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shell/SoundManager.h"
 #include "games/tilematch/shell/UserDataUpdateHandler.h"
 #include "games/tilematch/unlock/FeatureUnlock.h"
 
@@ -42,7 +42,7 @@ void Interactable(const Ref<Node>& node, bool on) {
 
 void ScaleIn(const Ref<Node>& node, float seconds, float delay) {
     if (!node) return;
-    Tween::Scale(node, 1, seconds).Delay(delay).Ease(Ease::OutBack);
+    Tween::Scale(node, 1, seconds).Delay(delay);
 }
 
 } // namespace
@@ -152,6 +152,8 @@ void LevelCompletePopup::OnShow() {
         }
         if (levelChestText) levelChestText->SetText(tilematch::rewards::ChestText(bLevel - 1, save->nextLevelChest));
         UserProperty::ProgressLevel.Set(UserProperty::ProgressLevel() + 1);
+        // The won level counts at once, saved with the level: waiting for the avatar's upload would lose it to a
+        // connection that never answers or an app stopped meanwhile.
         Feature::FLeaderboard::LeaderboardHandler::SubmitPlayerData().IgnoreFailure();
         Feature::FLeaderboard::LeaderboardHandler::AddLeaderboardScore(1);
         save->curFortuneStreak += 1;
@@ -176,7 +178,9 @@ void LevelCompletePopup::Reveal() {
     ScaleIn(topLabel, timePerTween, at);
     at += timePerTween;
     if (textCongra) {
-        Tween::Scale(textCongra, 1, timeShowText).Delay(at).OnStart(this, [] { Audio::Play(sounds, "win"); });
+        Tween::Scale(textCongra, 1, timeShowText).Delay(at).OnStart(this, [] {
+            tilematch::shell::PlayEffect(sounds, "win");
+        });
     }
     at += timeShowText;
     ScaleIn(currencyReward, timePerTween, at);
@@ -185,7 +189,7 @@ void LevelCompletePopup::Reveal() {
     if (progressBar) {
         Tween::Scale(progressBar, 1, timePerTween)
             .Delay(at)
-            .OnStart(this, [] { Audio::Play(sounds, "resource_reward"); })
+            .OnStart(this, [] { tilematch::shell::PlayEffect(sounds, "resource_reward"); })
             .OnComplete(this, [this] {
                 // The fortune path climbs outside the daily puzzle only.
                 if (fortuneHandler && !ShellServices::Ins().DPMode()) fortuneHandler->SetProgress();
@@ -222,7 +226,7 @@ void LevelCompletePopup::Pay(int64_t amount, const char* source) {
     claimed = true;
     Interactable(claimButton, false);
     Interactable(claimAdsButton, false);
-    Audio::Play(sounds, "money_gain");
+    tilematch::shell::PlayEffect(sounds, "money_gain");
     {
         // The Cash and the entry of the next level land together.
         const zelto::LocalData::Together together({zelto::UserCurrency::Ins(), Match3SaveData::Ins()});

@@ -4,7 +4,6 @@
 
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
-#include "engine/audio/Audio.h"
 #include "engine/render/Image.h"
 #include "engine/render/particles/Particles.h"
 #include "engine/scene/SceneFields.h"
@@ -28,6 +27,7 @@
 #include "games/tilematch/shell/AdsLevelHandler.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/PairRemoteConfig.h"
+#include "games/tilematch/shell/SoundManager.h"
 
 namespace Match3 {
 REGISTER_CLASS(LevelRewardPopup);
@@ -155,7 +155,7 @@ void LevelRewardBase::ResetSkipCount() const {
 
 void LevelRewardBase::OnShow() {
     BasePopup::OnShow();
-    Audio::Play(Sounds(), "win");
+    tilematch::shell::PlayEffect(Sounds(), "win");
     ResetSkipCount();
     if (_fadeLoading) {
         FadeIn(animBG, 0.5f);
@@ -212,11 +212,11 @@ void LevelRewardBase::RevealButtons() {
     if (adChoice) {
         if (claimAdsButton) claimAdsButton->SetActive(true);
         if (claimButton) claimButton->SetActive(true);
-        if (claimAdsButton) Tween::Scale(claimAdsButton, 1, grow).Delay(0.5f).Ease(Ease::OutBack);
-        if (claimButton) Tween::Scale(claimButton, 1, grow).Delay(0.5f + grow + PlainClaimDelay()).Ease(Ease::OutBack);
+        if (claimAdsButton) Tween::Scale(claimAdsButton, 1, grow).Delay(0.5f);
+        if (claimButton) Tween::Scale(claimButton, 1, grow).Delay(0.5f + grow + PlainClaimDelay());
     } else if (claimNoAdsButton) {
         claimNoAdsButton->SetActive(true);
-        Tween::Scale(claimNoAdsButton, 1, grow).Delay(0.5f).Ease(Ease::OutBack);
+        Tween::Scale(claimNoAdsButton, 1, grow).Delay(0.5f);
     }
 }
 
@@ -384,7 +384,7 @@ void LevelRewardPopup::OnShow() {
         const Ref<GameBroker> broker = GameBroker::Ins();
         if (const Ref<InGameView> view = broker ? broker->GetInGameView() : Ref<InGameView>{}) view->FadeView(true);
     }
-    Audio::Play(Sounds(), "win");
+    tilematch::shell::PlayEffect(Sounds(), "win");
     ResetSkipCount();
     Tween::Delay(this, 0.5f, [this] {
         if (animBG) animBG->SetActive(true);

@@ -2,7 +2,6 @@
 
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/maths/Numbers.h"
 #include "engine/motion/Tween.h"
@@ -19,6 +18,7 @@
 #include "games/tilematch/rewards/ChestPopup.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/PairRemoteConfig.h"
+#include "games/tilematch/shell/SoundManager.h"
 #include "games/tilematch/shell/UserDataUpdateHandler.h"
 
 namespace Ziriz2 {
@@ -159,10 +159,10 @@ void ChestPopup::OnShow() {
 Routine ChestPopup::Opening() {
     FlyIn(Trigger(chestRewardType));
     co_await Seconds(1);
-    Audio::Play(kSounds, "chestFlying");
+    tilematch::shell::PlayEffect(kSounds, "chestFlying");
     Nudge();
     co_await Seconds(1.3f);
-    Audio::Play(kSounds, "openchest");
+    tilematch::shell::PlayEffect(kSounds, "openchest");
     ShowPlaces(Count(currentRewards));
     co_await Seconds(timeDelay);
     // The rewards come out on their own; the button follows 0.7 s after they begin, however many they are.

@@ -8,7 +8,6 @@
 #include "app/shell/loading/FadeLoadingController.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
-#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
@@ -24,6 +23,7 @@
 #include "games/tilematch/shell/MatchMainView.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/PairRemoteConfig.h"
+#include "games/tilematch/shell/SoundManager.h"
 #include "games/tilematch/shell/UserDataUpdateHandler.h"
 #include "games/tilematch/streak/StreakManager.h"
 #include "games/tilematch/unlock/FeatureUnlock.h"
@@ -96,7 +96,7 @@ void LevelCompletePopup::OnStart() {
 
 void LevelCompletePopup::OnShow() {
     BasePopup::OnShow();
-    Audio::Play(sounds, "win_popup");
+    tilematch::shell::PlayEffect(sounds, "win_popup");
     GameTrackingManager::SendShowPopup("level_complete");
     coinAmount->SetText(MoneyText(winCoinAmount));
     if (decorAmount) {
@@ -141,7 +141,7 @@ void LevelCompletePopup::SwapButtons(bool claim) {
         node->SetActive(true);
         node->SetLocalScale(Vec3(0));
         Interactable(node, false);
-        Tween::Scale(node, 1, timePerTween).Ease(Ease::OutBack).OnComplete(this, [this, node] {
+        Tween::Scale(node, 1, timePerTween).OnComplete(this, [this, node] {
             // A claimed popup keeps its claim buttons off.
             if (!claimed || node == continueButton || node == homeButton) Interactable(node, true);
         });
@@ -181,7 +181,7 @@ void LevelCompletePopup::Claim(int64_t amount, const char* source) {
     Interactable(claimButton, false);
     Interactable(claimAdsButton, false);
     PlayCoinFlight();
-    Audio::Play(sounds, "money_gain");
+    tilematch::shell::PlayEffect(sounds, "money_gain");
     // The payout is App's: going on or home may hide this popup first.
     Tween::Delay(App, PayoutDelay(), [amount, source] {
         Cash::AddValue(static_cast<double>(amount), source, std::string(kZiriz2Shell.word), true);
@@ -232,7 +232,7 @@ void LevelCompletePopup::HomeButtonClick() {
 
 Routine LevelCompletePopup::ButtonSparkle() {
     co_await Seconds(0.8f);
-    Audio::Play(sounds, "sparkleSound");
+    tilematch::shell::PlayEffect(sounds, "sparkleSound");
     co_await Seconds(1);
 }
 

@@ -1,6 +1,5 @@
 #include "games/tilematch/rewards/RewardDisplay.h"
 
-#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
@@ -10,6 +9,7 @@
 #include "framework/ui/rewards/UIRewardDetail.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/config/MatchGameConfig.h"
+#include "games/tilematch/shell/SoundManager.h"
 
 namespace tilematch::rewards {
 
@@ -20,7 +20,7 @@ void SparkleButton(Component& owner, const Ref<Node>& button, std::string_view s
         animator->SetTrigger("Play");
     }
     Tween::Delay(&owner, 0.8f, [&owner, animator, sounds] {
-        Audio::Play(sounds, "sparkleSound");
+        tilematch::shell::PlayEffect(sounds, "sparkleSound");
         Tween::Delay(&owner, 1, [animator] {
             if (animator) animator->SetEnabled(false);
         });
@@ -50,7 +50,7 @@ void UIRewardBonus::Describe(Fields& f) {
 
 void UIRewardBonus::OnEnable() {
     const std::string name = Name();
-    Log::Info("[UIRewardBonus] {}", name);
+    Log::Info("{}", name);
     if (const RewardDetail* bundle = lookup(name)) uiRewardDetail->SetData(*bundle);
 }
 

@@ -1,12 +1,12 @@
 #include "games/tilematch/rewards/ShowReward.h"
 
-#include "engine/audio/Audio.h"
 #include "engine/motion/Animator.h"
 #include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "games/tilematch/rewards/RewardDisplay.h"
+#include "games/tilematch/shell/SoundManager.h"
 
 namespace Ziriz2 {
 REGISTER_CLASS(ShowRewardPopup);
@@ -111,7 +111,7 @@ void ShowRewardPopup::OnShowDone() {
         if (const Ref<Animator> animator = rewardcAnimator->Get<Animator>())
             animator->SetTrigger(TriggerOf(chestRewardType));
     }
-    Audio::Play(kSounds, "sparkleSound");
+    tilematch::shell::PlayEffect(kSounds, "sparkleSound");
     Tween::Delay(this, 1, [this] {
         const auto pop = [this] {
             Tween::Scale(button, 1, 0).Delay(0.7f).OnComplete(this, [this] {

@@ -7,6 +7,7 @@
 
 #include "app/features/streak/StreakGameTracking.h"
 #include "app/features/streak/StreakMoneyTierView.h"
+#include "app/features/tracking/MatchTracking.h"
 #include "app/shell/ads/GameModeAdsController.h"
 #include "app/shell/modes/GameModeController.h"
 #include "app/shell/player/Currencies.h"
@@ -26,6 +27,7 @@
 #include "engine/views/Popups.h"
 #include "engine/views/View.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
+#include "framework/ui/widgets/UICountDownTime.h"
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/effects/PairFlyingRewards.h"
 #include "games/tilematch/mode/PairBroker.h"
@@ -37,7 +39,9 @@
 #include "games/tilematch/screens/PairSegmentBar.h"
 #include "games/tilematch/screens/PairTimer.h"
 #include "games/tilematch/screens/PairWinLogo.h"
+#include "games/tilematch/shell/MatchLoadingPopup.h"
 #include "games/tilematch/shell/PairRemoteConfig.h"
+#include "games/tilematch/shell/ShellMode.h"
 
 namespace Ziriz2 {
 
@@ -68,7 +72,6 @@ void InGameView::Describe(Fields& f) {
     f.Optional("ingameSegment", ingameSegment);
     f.Optional("comboBar", comboBar);
     f.Optional("comboEffect", comboEffect);
-    f.Optional("comboText", comboText);
     f.Optional("superMatchAnimator", superMatchAnimator);
     f.Optional("winAnimation", winAnimation);
     f.Optional("timerPoint", timerPoint);
@@ -115,6 +118,10 @@ void InGameView::OnSettingButtonClick() {
     const Ref<GameManager> manager = Manager();
     if (!manager || !manager->InGame() || manager->HasHandledLevelCompleted()) return;
     if (Match3::ShellServices::Ins().AnyPopupVisible()) return;
+    // The gear is the mode's settings button and reports its tap. It is not held while a lesson plays: the first
+    // level's lesson lasts the whole level, which would leave the gear dead, and the settings' pause puts a lesson
+    // away until they close.
+    Tracking::GameTrackingManager::SendButtonClick("setting");
     Match3::ShellServices::Ins().ShowSettings(true);
 }
 
@@ -133,8 +140,13 @@ void InGameView::SetActiveImmersiveAds(bool b, float delay) {
 
 void InGameView::OnUpdate() {
     const Ref<GameManager> manager = Manager();
-    // During play the slot makes way for any popup, and only a slot hidden so comes back.
-    if (manager && manager->InGame() && ingameImmersiveAds) {
+    // During play the slot makes way for any popup, and only a slot hidden so comes back. The loading screen that
+    // lays the level out stands over the view before play, and an ad is drawn over every popup: the slot makes way
+    // for it too.
+    const Ref<tilematch::shell::MatchLoadingPopup> loading =
+        tilematch::shell::MatchLoadingPopup::Ins(tilematch::kZiriz2Shell);
+    const bool underLoading = loading && loading->GetNode().IsActive();
+    if (manager && (manager->InGame() || underLoading) && ingameImmersiveAds) {
         if (Popups::AnyVisible()) {
             if (ingameImmersiveAds->IsActiveSelf()) {
                 ingameImmersiveAds->SetActive(false);
@@ -401,9 +413,6 @@ void InGameView::DoComboEffect(float value, float fadeInDuration, float showDura
         comboTween = Tween::Float(this, from, std::clamp(value, 0.0f, 1.0f), 0.2f,
                                   [node](float x) { node->SetAnchors({0, 0}, {x, 1}); });
     }
-    if (comboText)
-        comboText->SetText(showDuration != -1 ? "Super match!"
-                                              : fmt::format("Combo {}%", static_cast<int>(std::lround(value * 100))));
 }
 
 void InGameView::ResetComboEffect() {
@@ -419,7 +428,6 @@ void InGameView::ResetComboEffect() {
         comboTween =
             Tween::Float(this, node->AnchorMax().x, 0, 0.5f, [node](float x) { node->SetAnchors({0, 0}, {x, 1}); });
     }
-    if (comboText) comboText->SetText("Combo");
 }
 
 void InGameView::PlaySuperMatchIn() {

@@ -70,7 +70,6 @@ public:
     Ref<Node> comboBar;
     // The meter's glow: it breathes with an ordinary point and holds through a super match.
     Ref<Node> comboEffect;
-    Ref<Label> comboText;
     Ref<Animator> superMatchAnimator;
     Ref<UIWinLogoAnimation> winAnimation;
     // A bonus's time flies from the clock's icon, its stars to the score's.

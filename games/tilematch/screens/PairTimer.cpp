@@ -1,11 +1,12 @@
 #include "games/tilematch/screens/PairTimer.h"
 
-#include <algorithm>
+#include <cmath>
 
-#include "engine/core/time/Time.h"
 #include "engine/motion/Animator.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
+#include "framework/core/timing/TickInterval.h"
+#include "framework/ui/widgets/UICountDownTime.h"
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
@@ -19,7 +20,7 @@ REGISTER_CLASS(UITimer);
 
 void UITimer::Describe(Fields& f) {
     Component::Describe(f);
-    f.Optional("timer", timer);
+    f.Required("timer", timer);
     f.Optional("timeOutAnimator", timeOutAnimator);
 }
 
@@ -38,14 +39,24 @@ void UITimer::OnEnable() {
     GameBroker::Subscribe("Pause", this, &UITimer::PauseTimer);
     GameBroker::Subscribe("Resume", this, &UITimer::ResumeTimer);
     GameBroker::Subscribe("EndGame", this, &UITimer::UpdateAnim);
-    if (timer) timer->GetNode().SetActive(true);
+    timer->onEndCountdown.Add(this, &UITimer::TimeUp);
+    // After the label has counted the tick down, so that each check reads the time left after it.
+    timer->onTimeUpdate.Add(this, &UITimer::OnTimeUpdate);
+    timer->GetNode().SetActive(true);
 }
 
 void UITimer::OnDisable() {
     for (const char* scope : {"EnterLevel", "PreEnterLevel", "Add Bonus Time", "Pause", "Resume", "EndGame"}) {
         GameBroker::Unsubscribe(scope, this);
     }
-    if (timer) timer->GetNode().SetActive(false);
+    if (!timer) return;
+    timer->onEndCountdown.Remove(this, &UITimer::TimeUp);
+    timer->onTimeUpdate.Remove(this, &UITimer::OnTimeUpdate);
+    timer->GetNode().SetActive(false);
+}
+
+float UITimer::Seconds() const {
+    return timer ? timer->Seconds() : 0;
 }
 
 void UITimer::Trigger(const std::string& name) {
@@ -53,30 +64,33 @@ void UITimer::Trigger(const std::string& name) {
 }
 
 void UITimer::ShowSeconds(float seconds) {
-    if (timer) timer->SetText(Match3::LevelTimeText(seconds));
+    if (const Ref<Label> label = timer->GetNode().Get<Label>()) label->SetText(Match3::LevelTimeText(seconds));
 }
 
 void UITimer::OnUpdate() {
+    // A level out of play, its time-up or its win on the way, holds the tick whatever else would have let it run; it
+    // runs on from where it stood once play is live again.
     const Ref<GameBroker> broker = GameBroker::Ins();
     const Ref<GameManager> manager = broker ? broker->GetGameManager() : Ref<GameManager>{};
-    // A level out of play, its time-up or its win on the way, stops the clock whatever else would have paused it.
-    if (!ticking || !manager || !manager->InGame() || remaining <= 0) return;
-    // The clock keeps real time: neither a slowed game nor a sped-up one changes the seconds a player has.
-    remaining = std::max(0.0f, remaining - Time::UnscaledDelta());
-    ShowSeconds(remaining);
-    OnTimeUpdate();
-    if (remaining <= 0) TimeUp();
+    const bool live = ticking && manager && manager->InGame();
+    zelto::TickInterval& ticks = timer->GetTickInterval();
+    if (!live && !ticks.Paused()) {
+        ticks.Pause();
+    } else if (live && ticks.Paused() && Seconds() > 0) {
+        ticks.Resume();
+        timer->StartWithDuration(Seconds());
+    }
 }
 
 void UITimer::OnTimeUpdate() {
-    if (remaining <= 0) Trigger("Hide");
+    const int whole = static_cast<int>(std::trunc(Seconds()));
+    if (whole == 0) Trigger("Hide");
     Match3::ShellServices& shell = Match3::ShellServices::Ins();
-    if (!warned && remaining <= 10) {
-        warned = true;
+    if (whole == 10) {
         Trigger("TimeOut");
         shell.PlayTimeUp();
     }
-    if (remaining < 10 && remaining > 0 && !countdownSound) countdownSound = shell.PlaySoundSfxReturn("time_warning");
+    if (Seconds() < 10 && Seconds() > 0 && !countdownSound) countdownSound = shell.PlaySoundSfxReturn("time_warning");
 }
 
 void UITimer::TimeUp() {
@@ -92,15 +106,14 @@ void UITimer::StopWarning() {
 void UITimer::ResumeTimerWith(float second) {
     if (countdownSound) countdownSound->Resume();
     ticking = true;
-    if (second <= 0) return;
-    remaining = second;
-    warned = remaining <= 10;
-    ShowSeconds(remaining);
+    timer->GetTickInterval().Resume();
+    timer->StartWithDuration(second);
 }
 
 void UITimer::PauseTick() {
     if (countdownSound) countdownSound->Pause();
     ticking = false;
+    timer->GetTickInterval().Pause();
 }
 
 void UITimer::Pause() {
@@ -123,7 +136,7 @@ void UITimer::EnterLevel(GameManager& manager) {
 
 void UITimer::AddBonusTime(GameManager&) {
     StopWarning();
-    ResumeTimerWith(remaining + bonusTime);
+    ResumeTimerWith(Seconds() + bonusTime);
     Trigger("Appear");
 }
 
@@ -133,8 +146,8 @@ void UITimer::ResumeTimer(GameManager&) {
         Trigger("Appear");
         return;
     }
-    ResumeTimerWith(remaining);
-    if (remaining <= 5) Trigger("TimeOut");
+    ResumeTimerWith(Seconds());
+    if (Seconds() <= 5) Trigger("TimeOut");
 }
 
 void UITimer::UpdateAnim(GameManager&) {
@@ -143,7 +156,7 @@ void UITimer::UpdateAnim(GameManager&) {
 
 void UITimer::AddSegmentBonusTime(int seconds) {
     StopWarning();
-    ResumeTimerWith(remaining + static_cast<float>(seconds));
+    ResumeTimerWith(Seconds() + static_cast<float>(seconds));
     PauseTick();
 }
 

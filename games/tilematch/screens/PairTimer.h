@@ -1,6 +1,7 @@
-// The pair level's clock: it shows the level's time on entry, counts down while play runs, warns at 10 s and plays
-// the warning under it, and tells the game manager at zero. Pauses hold it (and a freeze's pending end), a continue
-// adds the bonus seconds, and the freeze button stops and restarts its tick.
+// The pair level's clock: it shows the level's time on entry, counts whole seconds of real time down on the ticks of
+// its countdown label while play runs, warns at 10 s and plays the warning under it, and tells the game manager once
+// the count has ended. Pauses hold it (and a freeze's pending end), a continue adds the bonus seconds, and the freeze
+// button stops and restarts its tick.
 #pragma once
 
 #include "engine/audio/Sound.h"
@@ -9,8 +10,10 @@
 
 inline namespace engine {
 class Animator;
-class Label;
 } // namespace engine
+namespace zelto {
+class UICountDownTime;
+} // namespace zelto
 
 namespace Ziriz2 {
 
@@ -28,14 +31,14 @@ public:
     void Pause();
     // The seconds join the clock, which waits for the next play to run them.
     void AddSegmentBonusTime(int seconds);
-    float Seconds() const { return remaining; }
+    float Seconds() const;
     // Shows `seconds` without changing the count (a bonus counting up onto the clock).
     void ShowSeconds(float seconds);
-    // Whether the countdown runs (play, and neither a pause nor a freeze holds it).
+    // Whether the countdown is let run (play, and neither a pause nor a freeze holds it).
     bool Ticking() const { return ticking; }
 
     // The countdown's digits.
-    Ref<Label> timer;
+    Ref<zelto::UICountDownTime> timer;
     // A freeze's pending end, or its thaw; empty while no freeze runs.
     Tween freezeTween;
     Ref<Animator> timeOutAnimator;
@@ -57,9 +60,7 @@ private:
     void StopWarning();
     void Trigger(const std::string& name);
 
-    float remaining = 0;
     bool ticking = false;
-    bool warned = false;
 };
 
 } // namespace Ziriz2

@@ -41,6 +41,12 @@ ModeSounds& SoundsOf(const ShellMode& mode) {
     return mode.fork == streak::Fork::Triple ? triple : pair;
 }
 
+void PlayEffect(std::string_view database, const std::string& name) {
+    for (const ShellMode* mode : {&kMatch3Shell, &kZiriz2Shell}) {
+        if (mode->soundDatabase == database) return SoundsOf(*mode).PlayOneShot(name);
+    }
+}
+
 SoundManager* SoundManager::Ins(const ShellMode& mode) {
     return Registered(mode);
 }

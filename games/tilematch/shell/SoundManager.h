@@ -114,6 +114,8 @@ private:
 
 // The mode's sounds: its scene's manager's, or silent ones while none is loaded.
 ModeSounds& SoundsOf(const ShellMode& mode);
+// A named effect of the mode whose bank `database` is, played through its sounds, so that a tune's start cuts it.
+void PlayEffect(std::string_view database, const std::string& name);
 
 class SoundManager : public Component {
 public:

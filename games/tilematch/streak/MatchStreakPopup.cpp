@@ -35,28 +35,9 @@ MatchLadderPopup::MatchLadderPopup(const ShellMode& mode)
                          .moveLevelTierOnClimb = mode.fork == Fork::Triple}),
       mode(mode) {}
 
-void MatchLadderPopup::Describe(Fields& f) {
-    StreakLadderPopup::Describe(f);
-    f.Optional("closeButton", closeButton);
-    f.Action("OnCloseClick", &MatchLadderPopup::OnCloseClick);
-    f.Action("OnBackKey", &MatchLadderPopup::OnBackKey);
-}
-
-void MatchLadderPopup::OnShowDone() {
-    // The presentation is known once the opening is done.
-    if (closeButton) closeButton->GetNode().SetActive(showIntroSequence);
-    StreakLadderPopup::OnShowDone();
-}
-
 void MatchLadderPopup::OnCloseClick() {
-    if (const Ref<shell::MatchMainView> home = shell::MatchMainView::Ins(mode); home && InMainView()) {
-        home->BackBtnClick();
-    }
-}
-
-void MatchLadderPopup::OnBackKey() {
-    if (showIntroSequence) return OnCloseClick();
-    PressShownButton({continueButton, claimButton});
+    if (const Ref<shell::MatchMainView> home = shell::MatchMainView::Ins(mode)) return home->BackBtnClick();
+    StreakLadderPopup::OnCloseClick();
 }
 
 int64_t MatchLadderPopup::ReadBack(std::string_view text) {

@@ -17,8 +17,8 @@ public:
 protected:
     explicit MatchLadderPopup(const ShellMode& mode);
 
-    void Describe(Fields& f) override;
-    void OnShowDone() override;
+    // The intro's close leaves the mode by the home's own back, which hides the ladder with the home's popups.
+    void OnCloseClick() override;
     void PlayLadderMusic() override;
     void StartIntroClip(const Feature::Streak::StreakTierData* tier) override;
     bool IntroClipDone() const override;
@@ -28,14 +28,7 @@ protected:
     bool InMainView() const override;
 
 private:
-    // The intro's close leaves the mode with the run kept, which the home resumes on the way back in: staying on the
-    // home would let a ladder button start another run over this one, a bought one included.
-    void OnCloseClick();
-    // Back closes the intro; after a level or a lost run it presses the action once it has grown in.
-    void OnBackKey();
-
     const ShellMode& mode;
-    Ref<Button> closeButton;
     float clipEnds = 0;
 };
 

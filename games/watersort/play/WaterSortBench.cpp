@@ -19,29 +19,16 @@ void WaterSortBench::Describe(Fields& f) {
     f.Optional("nextDelay", nextDelay);
     f.Optional("statusLabel", statusLabel);
     f.Optional("difficulty", difficulty);
-    f.Optional("celebration", celebration);
 }
 
 void WaterSortBench::OnCreate() {
     userLevel = level;
     Install(this, this);
     WSEvent::OnUpdateLevel.Add(this, &WaterSortBench::OnUpdateLevel);
-    WSEvent::OnLevelComplete.Add(this, &WaterSortBench::Celebrate);
-    WSEvent::OnPreStartGame.Add(this, &WaterSortBench::EndCelebration);
-}
-
-void WaterSortBench::Celebrate() {
-    if (celebration) celebration->Show();
-}
-
-void WaterSortBench::EndCelebration() {
-    if (celebration) celebration->Hide();
 }
 
 void WaterSortBench::OnDestroy() {
     WSEvent::OnUpdateLevel.Remove(this);
-    WSEvent::OnLevelComplete.Remove(this);
-    WSEvent::OnPreStartGame.Remove(this);
     Uninstall(this);
 }
 

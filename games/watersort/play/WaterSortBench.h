@@ -5,7 +5,6 @@
 #include "engine/scene/Component.h"
 #include "engine/text/Label.h"
 #include "games/watersort/play/WaterSortShell.h"
-#include "games/watersort/widgets/EndGameHandler.h"
 #include "games/watersort/widgets/UILevelDifficulty.h"
 
 namespace CoreKavo {
@@ -26,14 +25,11 @@ private:
     void Say(std::string_view text);
     // As the in-game view does: the badge follows the level label.
     void OnUpdateLevel();
-    void Celebrate();
-    void EndCelebration();
 
     int level = 1;
     float nextDelay = 1.5f;
     Ref<Label> statusLabel;
     Ref<UILevelDifficulty> difficulty;
-    Ref<EndGameHandler> celebration;
 };
 
 } // namespace CoreKavo

@@ -7,6 +7,7 @@
 #include "app/features/streak/StreakGameSession.h"
 #include "app/shell/common/MoneyText.h"
 #include "app/shell/player/Currencies.h"
+#include "engine/content/Terms.h"
 #include "engine/motion/SkeletonAnimation.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/CanvasGroup.h"
@@ -183,7 +184,9 @@ void FailedLevelPopup::OnShow() {
     zelto::TrackingManager::SendEvent(GameTrackingKey::level_failed);
     WaterSortSound::StopMusic();
     const WaterSortConfig* config = WaterSortConfig::Ins();
-    if (txtPrice && config) txtPrice->SetText(std::to_string(config->shopConfig.continueLevel.price.value));
+    // The price names its currency: the level's screen shows no coins to tell a bare number by.
+    if (txtPrice && config)
+        txtPrice->SetText(Terms::Format("TXT_WS_PRICE_COINS", config->shopConfig.continueLevel.price.value));
     if (txtTitle) txtTitle->SetText("Level " + WaterSortProperty::MainLevelUI());
     const WaterSortManager* manager = WaterSortManager::Ins();
     if (btnContinueAds && manager && config) {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "app/features/streak/StreakConfig.h"
+#include "app/features/streak/StreakGameSession.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/ui/controls/Button.h"
 #include "games/watersort/play/WaterSortManager.h"
@@ -15,6 +16,7 @@ namespace CoreKavo {
 
 REGISTER_CLASS(WaterSortStreakPopup);
 
+using Feature::Streak::StreakGameSession;
 using Feature::Streak::StreakPopup;
 using Feature::Streak::StreakTierData;
 
@@ -31,8 +33,10 @@ bool InModeScene() {
 } // namespace
 
 WaterSortStreakPopup::WaterSortStreakPopup()
-    : StreakLadderPopup(
-          {.playButtonField = "customPlayButton", .game = GameModeEnum::WaterSort, .moneyPrefix = MoneyPrefix}) {}
+    : StreakLadderPopup({.playButtonField = "customPlayButton",
+                         .game = GameModeEnum::WaterSort,
+                         .moneyPrefix = MoneyPrefix,
+                         .padIntroFromLayout = true}) {}
 
 void WaterSortStreakPopup::Describe(Fields& f) {
     StreakLadderPopup::Describe(f);
@@ -42,6 +46,11 @@ void WaterSortStreakPopup::Describe(Fields& f) {
 void WaterSortStreakPopup::OnPlayClick() {
     if (WaterSortManager* manager = WaterSortManager::Ins()) return manager->OnPlayButtonClick();
     OnContinueClick();
+}
+
+void WaterSortStreakPopup::OnCloseClick() {
+    if (const Ref<MainView> home = MainView::Ins()) return home->BackBtnClick();
+    StreakLadderPopup::OnCloseClick();
 }
 
 int WaterSortStreakPopup::ReadBack(std::string_view text) {
@@ -99,6 +108,12 @@ bool WaterSortStreakPopup::InMainView() const {
 
 Routine WaterSortStreakPopup::PlayTierIntroOnce() {
     if (InModeScene()) {
+        // A run that has climbed (one reopened after the app's end, or after home) shows its rungs at once: the
+        // intro's bare rows would say for half a minute that the rungs won were lost, while Play resumes the next.
+        if (StreakGameSession::currentStreak > 0) {
+            if (ladderPlayButton) PopIn(*ladderPlayButton);
+            co_return;
+        }
         co_await StreakLadderPopup::PlayTierIntroOnce();
         co_return;
     }

@@ -18,6 +18,8 @@ public:
     static int ReadBack(std::string_view text);
 
 protected:
+    // The intro's close leaves the mode by the home's own back.
+    void OnCloseClick() override;
     Routine PlayTierIntroOnce() override;
     Routine PlayCompleteTier() override;
     Routine PlayFailTier() override;

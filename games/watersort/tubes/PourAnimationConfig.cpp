@@ -47,9 +47,6 @@ void PourAnimationConfig::Describe(Fields& f) {
     f.Optional("pourData", pourData);
     f.Optional("timeData", timeData);
     f.Optional("waterWaveDatas", waterWaveDatas);
-    f.Optional("moveCurve", moveCurve);
-    f.Optional("rotateCurve", rotateCurve);
-    f.Optional("backCurve", backCurve);
     f.Optional("scaleCurve", scaleCurve);
     f.Optional("liquidParabol", liquidParabol);
     f.Optional("scaleElipWidth", scaleElipWidth);

@@ -48,10 +48,6 @@ public:
     std::vector<PourAnimationData> pourData;
     std::vector<PourTimeData> timeData;
     std::vector<WaterWaveData> waterWaveDatas;
-    // The ease of the move over the target, the tilt, the move back and the liquid's lean.
-    Curve moveCurve;
-    Curve rotateCurve;
-    Curve backCurve;
     // The liquid's shape while a tube is tilted, by the tilt's share of a right angle: "_SARM", "_Curve",
     // "_ElipWidth" and "_ElipHeight". A curve left empty writes nothing.
     Curve scaleCurve;

@@ -217,13 +217,11 @@ void TubeModelHandler::MoveAndRotateToPour(std::function<void()> done) {
     if (objHiddenContainer) objHiddenContainer->SetActive(false);
     UpdateShaderSARM(1);
     if (turning && destination) {
-        tweenMove = Tween::Move(*turning, destination->Position(), settings.timeMove)
-                        .Ease(settings.moveCurve)
-                        .With(Tween::LocalRotate(*turning, {0, 0, angle}, settings.timeMove)
-                                  .Ease(settings.moveCurve)
-                                  .OnUpdate(this, [this, turning] {
-                                      if (turning) WriteTiltShape(*turning);
-                                  }));
+        tweenMove =
+            Tween::Move(*turning, destination->Position(), settings.timeMove)
+                .With(Tween::LocalRotate(*turning, {0, 0, angle}, settings.timeMove).OnUpdate(this, [this, turning] {
+                    if (turning) WriteTiltShape(*turning);
+                }));
     }
     Tween::Delay(this, settings.timeMove, [done = std::move(done)] {
         if (done) done();
@@ -271,7 +269,6 @@ void TubeModelHandler::PourOut(std::function<void()> done) {
         }).Ease(Ease::Linear);
     if (turning) {
         tweenMove = Tween::LocalRotate(*turning, {0, 0, angle}, duration)
-                        .Ease(settings.rotateCurve)
                         .OnUpdate(this,
                                   [this, turning] {
                                       if (turning) WriteTiltShape(*turning);
@@ -301,17 +298,15 @@ void TubeModelHandler::MoveBackFromPour(std::function<void()> done) {
     if (pour.to) pour.to->UpdateShaderWave(WaveState::Idle, false, 0);
     const bool empty = pour.after.IsEmpty();
     if (turning && destination) {
-        tweenMove = Tween::Move(*turning, destination->Position(), settings.timeMove)
-                        .Ease(settings.backCurve)
-                        .With(Tween::LocalRotate(*turning, {0, 0, 0}, settings.timeMove)
-                                  .Ease(settings.backCurve)
-                                  .OnUpdate(this, [this, turning, empty] {
-                                      if (empty) {
-                                          UpdateShaderSARM(1);
-                                      } else if (turning) {
-                                          WriteTiltShape(*turning);
-                                      }
-                                  }));
+        tweenMove =
+            Tween::Move(*turning, destination->Position(), settings.timeMove)
+                .With(Tween::LocalRotate(*turning, {0, 0, 0}, settings.timeMove).OnUpdate(this, [this, turning, empty] {
+                    if (empty) {
+                        UpdateShaderSARM(1);
+                    } else if (turning) {
+                        WriteTiltShape(*turning);
+                    }
+                }));
     }
     Tween::Delay(this, settings.timeMove, [this, done = std::move(done)] {
         if (const Ref<TubeController> controller = Get<TubeController>()) {

@@ -31,6 +31,8 @@ void EndGameHandler::Describe(Fields& f) {
     f.Optional("confettiEffects", confettiEffects);
     f.Optional("fireworkEffects", fireworkEffects);
     f.Optional("timeEffectFireworkInterval", timeEffectFireworkInterval);
+    f.Action("Show", &EndGameHandler::Show);
+    f.Action("Hide", &EndGameHandler::Hide);
 }
 
 void EndGameHandler::OnCreate() {

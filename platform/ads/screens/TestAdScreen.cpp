@@ -1,5 +1,7 @@
 #include "platform/ads/screens/TestAdScreen.h"
 
+#include <algorithm>
+
 #include "engine/core/maths/Numbers.h"
 #include "engine/core/time/Time.h"
 #include "engine/input/Input.h"
@@ -31,16 +33,19 @@ void TestAdScreen::Describe(Fields& f) {
     f.Action("Close", &TestAdScreen::Close);
 }
 
+// A close asked for in this frame comes before the count, which it ends.
 void TestAdScreen::OnUpdate() {
-    if (isCounting) CountDown();
     if (Input::BackPressed()) {
         Input::ConsumeBack();
-        Close();
+        return Close();
     }
+    if (isCounting) CountDown();
 }
 
+// A frame counts as long as a frame the player watches: a stall of the app, such as the one whose back key closes the
+// ad, brings the reward no nearer than that.
 void TestAdScreen::CountDown() {
-    watched += Time::UnscaledDelta();
+    watched += std::min(Time::UnscaledDelta(), MaxCountedFrameSeconds);
     progress->SetProgressAtOnce(Clamp01(watched / RewardSeconds));
     if (watched < RewardSeconds) return status->SetParameter("seconds", CeilToInt(RewardSeconds - watched));
 
@@ -51,6 +56,7 @@ void TestAdScreen::CountDown() {
 }
 
 void TestAdScreen::Close() {
+    isCounting = false;
     Get<TestAdView>()->Remove();
     onClosed();
 }

@@ -13,6 +13,7 @@ namespace platform {
 class TestAdScreen : public Component {
 public:
     static constexpr float RewardSeconds = 3;
+    static constexpr float MaxCountedFrameSeconds = 0.1f;
 
     // Any ad can be closed at once, but a rewarded one pays only when it has been watched to its end.
     static Ref<TestAdScreen> Open(bool rewarded);

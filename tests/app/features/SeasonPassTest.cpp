@@ -74,8 +74,8 @@ TEST(SeasonPass, AWinsExperienceAndCountsOutliveAKillRightAfterIt) {
 }
 
 // The menu's strip, hidden while a game is played, shows what the player last saw on it until the first of the won
-// experience's stars lands on it, and fills then; so does a strip made anew, as the menu's scene is after a mini-game.
-// What a kill cut off from the menu shows at once, and flies no more.
+// experience's stars lands on it, and fills then. A strip made anew, as the menu's scene is after a mini-game, and
+// what a kill cut off from the menu show the live level at once, and fly no more.
 TEST(SeasonPass, TheMenuStripFillsAsTheStarsOfWhatWasWonAwayFromItLandAndNeverTwice) {
     EarlierRun([] {
         UserArena::Ins()->UpdateSeason();
@@ -125,10 +125,8 @@ TEST(SeasonPass, TheMenuStripFillsAsTheStarsOfWhatWasWonAwayFromItLandAndNeverTw
     RunFrames(1);
     winThree();
     strip = build();
-    RunSeconds(0.5f);
-    EXPECT_EQ(flights, 2);
-    EXPECT_EQ(shown(strip), "2 10 / 30");
-    RunSeconds(4);
+    RunSeconds(3);
+    EXPECT_EQ(flights, 1);
     EXPECT_EQ(shown(strip), "3 10 / " + require());
 }
 

@@ -6,8 +6,10 @@
 #include "app/features/streak/StreakRunRecord.h"
 #include "app/features/streak/StreakRungList.h"
 #include "engine/content/Fields.h"
+#include "engine/input/Input.h"
 #include "engine/render/Image.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/views/Popup.h"
 #include "framework/ads/Ads.h"
 #include "tests/support/Harness.h"
 
@@ -134,6 +136,33 @@ TEST_F(Streak, ThePlayButtonAnswersTheFirstPressOfEachShowing) {
         EXPECT_EQ(actions, showing);
         RunUntil([&] { return !popup; });
     }
+}
+
+// The back key does what the ladder's close does: a won rung's ladder has none and settles the run whatever the key,
+// while the intro's close leaves the mode with the run kept, for the way back in to open again.
+TEST_F(Streak, BackPressesTheIntrosCloseAndLeavesAWonRungsLadderToSettle) {
+    const auto pressBack = [] {
+        Input::Post(KeyInput{Key::Escape, true});
+        Input::Post(KeyInput{Key::Escape, false});
+        RunFrames();
+    };
+    Session::currentStreak = 2;
+    popup = StreakPopup::ShowCompleteStreak(claim, action);
+    RunSeconds(1);
+    EXPECT_FALSE(Find("Close")->IsActive());
+    pressBack();
+    RunUntil([&] { return actions > 0; });
+    RunUntil([&] { return !popup; });
+
+    Session::currentStreak = 0;
+    popup = StreakPopup::Show(action);
+    RunSeconds(1);
+    ASSERT_TRUE(Find("Close")->IsActive());
+    pressBack();
+    EXPECT_TRUE(popup->GetNode().Get<Popup>()->IsHiding());
+    RunUntil([&] { return !popup; });
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(Session::selectedMode, 0);
 }
 
 TEST_F(Streak, ALossMarksTheSafeRungAndFailsThoseAbove) {

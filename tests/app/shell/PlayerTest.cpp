@@ -1,5 +1,6 @@
 #include <regex>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/shell/common/GameUIManager.h"
@@ -18,8 +19,13 @@
 #include "engine/render/Image.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextField.h"
+#include "framework/core/definitions/config/GlobalConfig.h"
 #include "framework/core/playerdata/LocalData.h"
+#include "framework/core/playerdata/profile/UserData.h"
 #include "framework/services/appstore/GameRating.h"
+#include "platform/backend/Backend.h"
+#include "platform/backend/LocalBackend.h"
+#include "platform/http/Http.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -27,6 +33,28 @@ namespace {
 void Click(std::string_view name) {
     World::FindNode(name)->Get<Button>()->Click();
     RunSeconds(1);
+}
+
+TEST(Player, ANewNameGoesToTheCashBoardAndTheCashScoreFollowsEvenWhenTheNameIsRefused) {
+    const LogCapture log;
+    zelto::GlobalConfig::Ins()->SelectProfile();
+    zelto::UserData::SetUserId("me");
+    std::vector<std::string> writes;
+    platform::Http::ServeLocally(std::string(platform::LocalBackend::Origin),
+                                 [&](const platform::HttpRequest& request) {
+                                     for (const char* action : {"/update-name", "/report-v3"}) {
+                                         if (request.url.find(action) != std::string::npos)
+                                             writes.emplace_back(action + 1);
+                                     }
+                                     if (request.url.find("/update-name") != std::string::npos)
+                                         return platform::HttpResponse::Answer(500);
+                                     return platform::LocalBackend::Instance().Handle(request);
+                                 });
+    Build("{zelto.BootLoader: {}, children: [{SocialLogin: {}}]}");
+    RunSeconds(2);
+    EXPECT_THAT(writes, testing::ElementsAre("update-name", "report-v3"));
+    EXPECT_EQ(UserProperty::IsGetStoreName(), 1);
+    EXPECT_FALSE(log.Has("report-v3")) << "the score was refused";
 }
 
 TEST(Player, AFreshRecordStartsTheGameCountAfreshThenTheCountAndItsStatKeepTheLargerOfTheTwo) {

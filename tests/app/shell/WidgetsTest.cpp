@@ -37,6 +37,7 @@
 #include "framework/core/playerdata/profile/UserData.h"
 #include "framework/services/analytics/TrackingManager.h"
 #include "framework/store/purchases/IAPManager.h"
+#include "platform/storage/Settings.h"
 #include "tests/support/Harness.h"
 
 TEST(CashCounter, HoldsTheOldBalanceThenRollsToTheExactNewOne) {
@@ -215,13 +216,24 @@ children: [{name: Digits}, {name: Digit, active: false, Image: {}}]
     EXPECT_FLOAT_EQ(node->LocalScale().x, 1);
 }
 
-TEST(CameraFinder, BindsTheCanvasToTheNamedCameraOnceItAppears) {
+TEST(CameraFinder, BindsACanvasWithoutACameraOfItsOwnToTheNamedOneWhenEverThereIsOne) {
     const Ref<Node> canvas = Build("{Canvas: {}, FindCamera: {cameraName: Board}}");
     Build("{name: Other, Camera: {}}");
     RunFrames(2);
     const Ref<Node> board = Build("{name: Board, Camera: {}}");
     RunFrames(2);
     EXPECT_EQ(canvas->Get<Canvas>()->WorldCamera(), board->Get<Camera>());
+    // Gone, it is looked for again, and a camera that the canvas was given meanwhile stays.
+    board->Destroy();
+    RunFrames(1);
+    const Ref<Node> again = Build("{name: Board, Camera: {}}");
+    RunFrames(2);
+    EXPECT_EQ(canvas->Get<Canvas>()->WorldCamera(), again->Get<Camera>());
+    const Ref<Node> given = Build("{name: Given, Camera: {}}");
+    canvas->Get<Canvas>()->SetWorldCamera(given->Get<Camera>());
+    Build("{name: Board, Camera: {}}");
+    RunFrames(2);
+    EXPECT_EQ(canvas->Get<Canvas>()->WorldCamera(), given->Get<Camera>());
 }
 
 TEST(NodeNames, AreCopiedOneToALineOnlyWhenSwitchedOn) {
@@ -458,14 +470,27 @@ android: {formats: [{type: REWARDED, displays: [{networkId: APPLOVIN, placement:
     widget->UpdateAvailabilityAds();
     EXPECT_TRUE(ready()) << "a held button still shows that an ad is ready";
     EXPECT_FALSE(node->Get<Button>()->Interactable());
+    widget->Hold(true);
+    widget->Hold(false);
+    EXPECT_FALSE(node->Get<Button>()->Interactable()) << "the end of a hold let a blocked button be pressed";
 
     widget->forceBlockInteractable = false;
     widget->UpdateAvailabilityAds();
     int rewards = 0;
-    widget->onAdsRewarded.Add(App, [&] { ++rewards; });
+    // The owner blocks it once it has paid, and the next ad is there before the answer of this one.
+    platform::Settings::Override("ads", Yaml("{all: {delay: 0}}"));
+    widget->onAdsRewarded.Add(App, [&] {
+        ++rewards;
+        widget->forceBlockInteractable = true;
+    });
     node->Get<Button>()->Click();
     RunSeconds(3.5f);
     World::FindNode("CloseAd")->Get<Button>()->Click();
     RunSeconds(1);
     EXPECT_EQ(rewards, 1);
+    for (int second = 1; second < 8; ++second) {
+        RunSeconds(1);
+        EXPECT_FALSE(node->Get<Button>()->Interactable()) << "pressable again " << second << " s after the ad";
+    }
+    EXPECT_TRUE(ready());
 }

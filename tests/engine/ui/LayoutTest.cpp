@@ -103,6 +103,14 @@ TEST_F(LayoutTest, AGridPlacesItsLastCell) {
     }
 }
 
+// Nine cells where six fit: the grid is centred on the two lines that fit, and the third overflows below.
+TEST_F(LayoutTest, AGridThatFitsItsRoomAlignsOnTheLinesThatFit) {
+    const Ref<Node> grid =
+        Show("{size: [320, 220], GridLayout: {spacing: 10}, children: [{}, {}, {}, {}, {}, {}, {}, {}, {}]}");
+    EXPECT_EQ(Box(grid->Child(0)), Vec4(0, 5, 100, 100));
+    EXPECT_EQ(Box(grid->Child(8)), Vec4(220, 225, 100, 100));
+}
+
 TEST_F(LayoutTest, ASubclassCentresAShortLine) {
     const Ref<Node> grid = Show("{size: [300, 200], children: [{}, {}, {}, {}]}");
     grid->Add<CentredGrid>();

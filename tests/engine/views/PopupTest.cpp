@@ -163,12 +163,16 @@ TEST_F(PopupTest, IsFoundByNameAndClassOrThroughTheResolver) {
     EXPECT_TRUE(Popups::Create("Late"));
 }
 
-using HidingPopup = UiFixture;
+using AnimatingPopup = UiFixture;
 
-TEST_F(HidingPopup, TakesNoSecondTapAndAnswersAgainOnceShownAgain) {
+// A finger that was tapping what lay under it lands on a popup as it pops in: neither that tap, nor a press begun then
+// and lifted once it stands, nor a second tap as it hides, answers it; nor do they reach the button beneath.
+TEST_F(AnimatingPopup, TakesNoTapWhileItShowsOrHidesAndAnswersOnceShown) {
     AddContent("test/Ask.popup.yaml", R"(
-Popup: {keep: true, hide: {duration: 0.5, fade: 0}}
+Popup: {keep: true, show: {duration: 0.5, fade: 0}, hide: {duration: 0.5, fade: 0}}
 children: [{name: Container, children: [{name: Yes, size: [300, 200], Image: {}, Button: {}}]}])");
+    int under = 0;
+    Show("{name: Under, size: [300, 200], Image: {}, Button: {}}")->Get<Button>()->onClick.Add(App, [&] { ++under; });
     const Ref<Popup> popup = Popups::Create<Popup>("Ask");
     int answers = 0;
     popup->GetNode().FindDescendant("Yes")->Get<Button>()->onClick.Add(App, [&] {
@@ -178,7 +182,14 @@ children: [{name: Container, children: [{name: Yes, size: [300, 200], Image: {},
     const auto tapYes = [&] { Tap(Canvas::ScreenRect(*popup->GetNode().FindDescendant("Yes")).Centre()); };
     for (const int round : {1, 2}) {
         popup->Show(Queueing::AtOnce);
+        RunFrames(3);
+        ASSERT_TRUE(popup->IsShowing());
+        tapYes();
+        Finger(FingerAction::Down, middle);
         RunSeconds(1);
+        ASSERT_TRUE(popup->IsShown());
+        Finger(FingerAction::Up, middle);
+        EXPECT_EQ(answers, round - 1);
         tapYes();
         ASSERT_TRUE(popup->IsHiding());
         tapYes();
@@ -188,6 +199,7 @@ children: [{name: Container, children: [{name: Yes, size: [300, 200], Image: {},
         RunSeconds(1);
         EXPECT_TRUE(popup->IsHidden());
     }
+    EXPECT_EQ(under, 0);
 }
 
 } // namespace test

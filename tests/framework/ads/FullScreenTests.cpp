@@ -1,9 +1,12 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/core/time/Time.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Loop.h"
 #include "engine/motion/Tween.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/ads/controllers/AppOpenAdsController.h"
+#include "framework/ads/widgets/UIInterstitialButton.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
 #include "framework/core/playerdata/profile/UserData.h"
@@ -51,6 +54,26 @@ TEST_F(FullScreen, RewardedFreezesTheGameAndPaysOnceOnlyWhenWatched) {
     Ads::ResumeGame();
     RunFrames(2);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+// A stall counts as a short frame: the back key pressed in one, at "Reward in 2", closes the ad unpaid; stalls alone
+// still come to the reward.
+TEST_F(FullScreen, ARewardedAdClosedBeforeItsEndPaysNothingHoweverLongItsFrames) {
+    Start();
+    Ads::ShowRewardAds(Answer());
+    RunSeconds(1.5f);
+    Input::Post(KeyInput{Key::Escape});
+    Loop::RunFrame(2);
+    RunFrames(2);
+    EXPECT_FALSE(AdIsUp());
+    EXPECT_EQ(answers, Answers{false});
+
+    RunSeconds(7);
+    Ads::ShowRewardAds(Answer());
+    for (int frame = 0; frame < 40; ++frame) Loop::RunFrame(1);
+    CloseAd();
+    RunFrames(2);
+    EXPECT_EQ(answers, (Answers{false, true}));
 }
 
 TEST_F(FullScreen, AScaleSetWhileAnAdHoldsTheGameIsTheOneItGoesOnAt) {
@@ -137,6 +160,34 @@ TEST_F(FullScreen, InterstitialsKeepTheirGapUnlessForcedOnce) {
     PassSeconds(60);
     Ads::ShowInterstitial();
     EXPECT_TRUE(AdIsUp());
+}
+
+TEST_F(FullScreen, AnInterstitialButtonShowsItsAdAndAnswersAtOnceAndOneWithoutAnAdWaits) {
+    const auto build = [](const char* component) {
+        return Build(
+            fmt::format("{{Button: {{}}, zelto.ads.{}: {{readyNode: '@Ready', notAvailableNode: '@Wait'}},"
+                        " children: [{{name: Ready}}, {{name: Wait}}]}}",
+                        component));
+    };
+    const Ref<Node> inter = build("UIInterstitialButton");
+    // No network serves rewarded interstitials here.
+    const Ref<Node> rewardInter = build("UIRewardInterstitialButton");
+    Start();
+    const auto ready = [](const Node& node) {
+        return node.FindChild("Ready")->IsActiveSelf() && !node.FindChild("Wait")->IsActiveSelf() &&
+               node.Get<Button>()->Interactable();
+    };
+    EXPECT_TRUE(ready(*inter));
+    EXPECT_FALSE(rewardInter->FindChild("Ready")->IsActiveSelf() || rewardInter->Get<Button>()->Interactable());
+
+    inter->Get<UIInterstitialButton>()->showAdsCompleted.Add(App, [this](bool shown) { answers.push_back(shown); });
+    inter->Get<Button>()->Click();
+    EXPECT_TRUE(AdIsUp());
+    EXPECT_EQ(answers, (Answers{true})) << "the button answers before the ad has closed";
+    EXPECT_FALSE(inter->Get<Button>()->Interactable());
+    CloseAd();
+    RunSeconds(1);
+    EXPECT_TRUE(ready(*inter));
 }
 
 TEST_F(FullScreen, WithoutFillOnlyAnInterstitialIsAnsweredAndLoadsAreRetried) {

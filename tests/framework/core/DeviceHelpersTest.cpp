@@ -62,6 +62,10 @@ TEST(DeviceHelpers, TexturesStayInTheDataFolderAndComeOnlyFromTheWeb) {
     EXPECT_EQ(Texture2DExt::CreateFromFile("shots/a.png")->Width(), 3);
     EXPECT_THROW(Texture2DExt::WriteToFile(*Texture::Create(picture), "/../a.png"), std::invalid_argument);
     EXPECT_THROW(Texture2DExt::CreateFromFile("/missing.png"), std::runtime_error);
+    const std::shared_ptr<Texture> texture = Texture::Create(picture);
+    const Sprite whole = Texture2DExt::CreateSprite(texture);
+    EXPECT_EQ(whole.Page(), texture);
+    EXPECT_EQ(whole.Size(), Vec2(3, 2));
 
     Http::ServeLocally("https://cdn.invalid", [&](const HttpRequest& request) {
         return HttpResponse::Answer(request.url.ends_with("icon") ? 200 : 404, picture.EncodePng());

@@ -1,5 +1,6 @@
 #include "engine/content/Fields.h"
 #include "framework/core/maths/Geometry.h"
+#include "framework/core/maths/MathExt.h"
 #include "framework/core/maths/Range.h"
 #include "framework/core/maths/Xorshift.h"
 #include "framework/core/nodes/TweenExt.h"
@@ -21,6 +22,12 @@ TEST(Maths, ARangeIsReadInEachOfItsForms) {
     EXPECT_EQ(FromValue<Range>(Yaml("[1, 5]")), (Range{1, 5}));
     EXPECT_EQ(FromValue<Range>(4), (Range{4, 4}));
     EXPECT_EQ(FromValue<Range>(ToValue(Range{1, 5})).ToString(), "(1, 5)");
+}
+
+TEST(Maths, AClampWithItsEndsTheWrongWayRoundGivesItsMaximum) {
+    EXPECT_EQ(MathExt::Clamp(5, 10, 3), 3);
+    EXPECT_EQ(MathExt::Clamp(-4, 0, 9), 0);
+    EXPECT_EQ(MathExt::Clamp(INT64_MAX, 0, 9), 9);
 }
 
 TEST(Maths, HeadingsAndScaling) {

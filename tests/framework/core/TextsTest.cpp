@@ -34,6 +34,9 @@ TEST(Texts, Money) {
         {ToShortString(123456789.0, 6, 2), "123,456.78K"},
         {ToShortString(1234.0, 8, 2), "1,234.00"},
         {ToShortString(12345, 2), "12345"},
+        {ToShortString(1234, 6), "1,234"},
+        {ToShortString(1234.0), "1.23K"},
+        {ToShortString("1234.5678", 3, 2), "1.23K"},
         {ToShortString("1234.5678", 6, 2), "1,234.56"},
         {ToShortString("1234.5", 3, 4), "1.2345K"},
         {ToShortString("12.5", 3, 2), "12.50"},
@@ -62,10 +65,10 @@ TEST(Texts, Clocks) {
 }
 
 TEST(Texts, NumbersAndAddressesAreToldFromOtherTexts) {
-    for (const Value& value : Value::List{3, 0.5, "1,234.5", " (12) ", "3-", "-1e5"}) {
+    for (const Value& value : Value::List{3, 0.5, "1,234.5", " (12) ", "3-", "-1e5", "-Infinity", "NaN"}) {
         EXPECT_TRUE(NumberExt::IsNumeric(value)) << value.ToJson();
     }
-    for (const Value& value : Value::List{nullptr, true, "", "abc", "--1", "1.2.3"}) {
+    for (const Value& value : Value::List{nullptr, true, "", "abc", "--1", "1.2.3", "infinity"}) {
         EXPECT_FALSE(NumberExt::IsNumeric(value)) << value.ToJson();
     }
     for (const char* email : {"a@b.cd", "first.o'last+x@mail-1.example.info", "a@10.0.0.1"}) {
@@ -80,6 +83,18 @@ TEST(Texts, NamesAndTranslations) {
     EXPECT_EQ(StringExt::ToTitleCase("the  VIP bANKer"), "The  VIP Banker");
     EXPECT_EQ(StringExt::SplitTitleCase("PlayerName"), "Player Name");
     EXPECT_EQ(StringExt::Format("{1} of {0}", 3, "two"), "two of 3");
+    const std::pair<std::string, std::string> formats[] = {
+        {StringExt::Format("{0:N0} won", 1234567), "1,234,567 won"},
+        {StringExt::Format("{0:N2}", -1234.5), "-1,234.50"},
+        {StringExt::Format("{0:F1}|{0:D4}|{0:X}", 255), "255.0|0255|FF"},
+        {StringExt::Format("{0:P1} {1:E2}", 0.1234, 1234.56), "12.3 % 1.23E+003"},
+        {StringExt::Format("{{{0}}} [{1,5}] [{1,-5}]", 1234.0, "ab"), "{1234} [   ab] [ab   ]"},
+        {StringExt::Format("{0} {1}", true, 0.1), "True 0.1"},
+    };
+    for (const auto& [made, wanted] : formats) EXPECT_EQ(made, wanted);
+    for (const char* malformed : {"{1}", "{0", "a}", "{x}", "{0:Q}"}) {
+        EXPECT_THROW(StringExt::Format(malformed, 5), std::invalid_argument) << malformed;
+    }
     EXPECT_THAT(StringExt::RandomAlphabetWithNumber(6), testing::MatchesRegex("[A-Z0-9]{6}"));
     EXPECT_THAT(GenerateSHA256("abc"), testing::StartsWith("BA7816BF8F01CFEA"));
 
@@ -111,6 +126,8 @@ TEST(Texts, InspectorColours) {
     EXPECT_EQ(ColorAttribute("#FF8000").ToHex(), "#FF8000FF");
     EXPECT_EQ(ColorAttribute("ff800080").ToHex(), "#FF800080");
     EXPECT_EQ(ColorAttribute("FFF").ToHex(), "#000000FF");
+    // Digits are read unchecked: 'g' counts 16, so "0g" is the byte 16.
+    EXPECT_EQ(ColorAttribute("0g0000").ToHex(), "#100000FF");
 }
 
 } // namespace

@@ -238,5 +238,26 @@ QuestGroups:
     EXPECT_EQ(StoredDocument()["QuestGroups"].Members().size(), 1u);
 }
 
+TEST_F(Quests, AnUpdatedQuestWhoseGroupIsNotActiveLeavesTheCloudRecordOfThatGroupAlone) {
+    SetCatalogue("QuestAsset", "groups: [{id: 100, activeOnLoad: true}]\ndatas: [{id: 1, groupId: 100}]");
+    EarlierRun([] {
+        LogIn();
+        ASSERT_TRUE(Find(1));
+        Loop::Quit();
+    });
+    // Since then the quest has moved to a group that isn't active, of which the cloud holds a record without it.
+    SetCatalogue(
+        "QuestAsset",
+        "groups: [{id: 100, activeOnLoad: true}, {id: 200, activeOnLoad: false}]\ndatas: [{id: 1, groupId: 200}]");
+    ASSERT_TRUE(Find(1));
+    ASSERT_FALSE(UserQuest::Ins()->FindGroup(200));
+    Connect();
+    auto& document = *remotedata::RemoteDocument<remotedata::FirestoreUserData>::Find();
+    (*document.questGroups)["200"] = {.id = 200};
+    UserQuest::Ins()->onQuestUpdated({Find(1)});
+    EXPECT_FALSE(document.questGroups->Find("200")->quests);
+    EXPECT_FALSE(UserQuest::Ins()->FindGroup(200));
+}
+
 } // namespace
 } // namespace zelto

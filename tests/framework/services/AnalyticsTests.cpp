@@ -92,6 +92,13 @@ TEST_F(Sessions, AreAveragedOverTheDay) {
     EXPECT_THAT(ReportAfter(Calendar::Today()), HasSubstr("avgSession=76&"));
 }
 
+TEST_F(Sessions, AReportThatFailsIsLoggedAsAnError) {
+    Answer("closeApp", HttpResponse::Answer(500));
+    LogCapture log;
+    ReportAfter(Calendar::Today());
+    EXPECT_THAT(log.lines, testing::Contains(testing::AllOf(HasSubstr("HTTP ERROR"), HasSubstr("closeApp/"))));
+}
+
 TEST_F(Sessions, OfTheSameDayLastYearDontCount) {
     EXPECT_THAT(ReportAfter(Calendar::Today().AddMonths(-12)), HasSubstr("avgSession=91&"));
 }
@@ -115,6 +122,12 @@ TEST(TikTokBody, LeavesOutWhatThePlatformRefuses) {
               R"({"schemaVersion":1,"clientId":"c","sessionId":"s","event":{"name":"e","params":{"ok":true}},)"
               R"("context":{"platform":")" +
                   std::string(99, 'p') + R"(","build":"unknown"}})");
+    // A control character other than a tab, a line feed or a carriage return is written as \u and four digits, and a
+    // real number in its shortest form.
+    EXPECT_THAT(BuildBody("c\b", "s", "e", {{"a", 5.0}, {"b", 0.25}, {"c", "x\f\t"}}, "p", "b"),
+                HasSubstr(R"("clientId":"c\u0008")"));
+    EXPECT_THAT(BuildBody("c", "s", "e", {{"a", 5.0}, {"b", 0.25}, {"c", "x\f\t"}}, "p", "b"),
+                HasSubstr(R"("params":{"a":5,"b":0.25,"c":"x\u000c\t"})"));
     std::string reason;
     EXPECT_FALSE(IsValidEventName("first_open", reason));
     EXPECT_EQ(reason, "reserved GA4 name");
@@ -160,6 +173,16 @@ TEST_F(Partner, ALinksTokenIsValidatedAndTagsReportsButIsNeverWrittenOut) {
     EXPECT_FALSE(log.Has("secretsignature"));
     EXPECT_FALSE(Contains(*ReadFile(DataFolder::Path() / "analytics.jsonl"), "secretsignature"));
     EXPECT_FALSE(Contains(Preferences::GetString("pocket_jwt"), "secretsignature"));
+}
+
+// The names of a link's own query ignore case; those of the data that the attribution service kept of a link do not.
+TEST_F(Partner, ADeferredLinksNamesKeepTheirCase) {
+    Settings::Override("standIns.attribution.deferredLink", Value::Map{{"Pocket_Params", token}});
+    Start();
+    EXPECT_TRUE(log.Has("AppsFlyer deep link params is null or missing!"));
+    EXPECT_NE(PocketOffer::Ins()->JWT(), token);
+    AttributionSdk::onLinkActivated("app://open?Pocket_Params=" + token);
+    EXPECT_EQ(PocketOffer::Ins()->JWT(), token);
 }
 
 TEST_F(Partner, ARefusedTokenLeavesTheGoodOneInPlace) {

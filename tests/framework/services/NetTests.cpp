@@ -73,6 +73,7 @@ TEST(RequestBuilder, AnEncryptedFormHoldsItsPairsAsTexts) {
     };
     EXPECT_EQ(roundTrip({{"id", "x"}, {"score", 1200}, {"id", "board"}}), R"({"id":"board","score":"1200"})");
     EXPECT_EQ(roundTrip({{"id", "x"}, {"score", nullptr}}), "{}");
+    EXPECT_EQ(roundTrip({{"life_time", 1234.0}, {"ratio", 3.5}}), R"({"life_time":"1234","ratio":"3.5"})");
 }
 
 } // namespace

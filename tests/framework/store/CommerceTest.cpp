@@ -45,6 +45,7 @@ datas:
      rewards: [{currencies: [{contentId: 1002, amount: 1}]}]})");
         platform::Http::ServeLocally(std::string(platform::LocalBackend::Origin), [this](const HttpRequest& request) {
             if (request.url.ends_with("/login")) ++logins;
+            if (request.timeoutSeconds != HttpRequest::NoTimeOut) ++timed;
             for (const auto& [piece, answer] : forced) {
                 if (request.url.find(piece) != std::string::npos) return answer;
             }
@@ -80,6 +81,8 @@ datas:
     // Answers in the backend's place, by a piece of the address.
     std::map<std::string, HttpResponse> forced;
     int logins = 0;
+    // Requests that a time-out of their own would cut short.
+    int timed = 0;
 };
 
 TEST_F(Commerce, APurchaseIsGrantedAndAcknowledgedAndAnExpiredTokenCostsOneLogin) {
@@ -95,6 +98,7 @@ TEST_F(Commerce, APurchaseIsGrantedAndAcknowledgedAndAnExpiredTokenCostsOneLogin
     EXPECT_EQ(Amount(Coin), before + 101);
     EXPECT_EQ(logins, 2);
     EXPECT_EQ(GrantsOnHold(), 0u);
+    EXPECT_EQ(timed, 0) << "a slow answer would fail a paid purchase";
 }
 
 TEST_F(Commerce, OverRealHttpAnUnknownTokenIsReplacedAndAPurchaseIsAcknowledged) {
@@ -261,18 +265,23 @@ TEST(HostBridge, ARequestEndsOnceByItsReplyOrItsTimeOut) {
 TEST(HostBridge, AMissionTakesOneRequestAtATimeAndIsFreeOnceItCompletes) {
     using Start = void (*)(Callback<>, Callback<const std::string&>, Callback<>);
     using Reward = void (*)(Callback<bool>, Callback<const std::string&>, Callback<>);
-    const std::tuple<Start, Reward, std::string, std::string> missions[] = {
-        {&TiktokCreateShortcutGame::AddShortcut, &TiktokCreateShortcutGame::GetShortcutMissionReward, "addShortcut",
-         "getShortcutMissionReward"},
-        {&TikTokRevisitGame::StartEntranceMission, &TikTokRevisitGame::GetEntranceMissionReward, "startEntranceMission",
-         "getEntranceMissionReward"}};
-    for (const auto& [start, reward, startName, rewardName] : missions) {
+    const std::tuple<Start, Reward, void (*)(), std::string, std::string> missions[] = {
+        {&TiktokCreateShortcutGame::AddShortcut, &TiktokCreateShortcutGame::GetShortcutMissionReward,
+         &TiktokCreateShortcutGame::ClearCallbacks, "addShortcut", "getShortcutMissionReward"},
+        {&TikTokRevisitGame::StartEntranceMission, &TikTokRevisitGame::GetEntranceMissionReward,
+         &TikTokRevisitGame::ClearCallbacks, "startEntranceMission", "getEntranceMissionReward"}};
+    for (const auto& [start, reward, clear, startName, rewardName] : missions) {
         std::vector<std::string> heard;
         const Callback<const std::string&> note{App, [&](const std::string& error) { heard.push_back(error); }};
         const auto askAgain = [&, reward] { reward({}, note, {}); };
         start({}, {App, [&](const std::string& error) { note(error), askAgain(); }}, {App, askAgain});
         EXPECT_THAT(heard, ElementsAre("api_not_supported:" + startName, "request_in_progress",
                                        "api_not_supported:" + rewardName));
+
+        // Cleared, a request's completion is never heard, and the bridge is free at once.
+        heard.clear();
+        start({}, {App, [&, clear](const std::string&) { clear(), askAgain(); }}, {App, [&] { FAIL(); }});
+        EXPECT_THAT(heard, ElementsAre("api_not_supported:" + rewardName));
     }
 }
 

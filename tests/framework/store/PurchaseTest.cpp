@@ -143,6 +143,29 @@ TEST_F(Purchases, EntitlementThatTheDeviceHasForgottenIsGranted) {
     EXPECT_EQ(platform::Preferences::GetString("zeltos-products"), R"(["crown"])");
 }
 
+TEST_F(Purchases, EntitlementWhosePackageIsGoneIsToldToNoOneAndTriedOncePerRun) {
+    EarlierRun([this] {
+        StartStore();
+        Buy(Crown);
+        platform::Preferences::SetString("zeltos-products", "{broken");
+        platform::Preferences::Save();
+    });
+    SetCatalogue("IAPPackageAsset", R"(
+groups: [{id: 10, name: Packs}]
+datas: [{id: 11, groupId: 10, name: Purse, productId: purse}])");
+    LogCapture log;
+    StartStore();
+    // The store still sells it, and looks at what the player owns once it has listed it.
+    LocalStore().FetchProducts({{"crown", "crown", platform::ProductType::NonConsumable}});
+    RunFrames(5);
+    LocalStore().script.restoreMethod = platform::RestoreMethod::FetchPurchases;
+    IAPManager::Ins()->RestoreTransaction();
+    RunFrames(5);
+    EXPECT_THAT(diary->heard, ElementsAre("restored 0"));
+    EXPECT_EQ(log.Count("Granting entitled product crown"), 1);
+    EXPECT_TRUE(log.Has("Entitled product crown grant already in progress; skipping."));
+}
+
 TEST_F(Purchases, OrderWithoutAPackageFailsAndStaysUnconfirmed) {
     StartStore();
     LocalStore().FetchProducts({{"stray", "stray"}});

@@ -1,3 +1,4 @@
+#include "engine/content/Terms.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -5,21 +6,30 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/progress/ProgressBar.h"
 #include "engine/views/GameEventBus.h"
+#include "framework/core/definitions/progress/UnlockContentAsset.h"
 #include "framework/core/definitions/rewards/ConsumedRewards.h"
+#include "framework/core/definitions/rewards/RewardDetail.h"
 #include "framework/core/playerdata/currencies/Currency.h"
+#include "framework/core/playerdata/profile/UserData.h"
+#include "framework/core/requests/Tooltip.h"
 #include "framework/services/appstore/GameUpdator.h"
 #include "framework/ui/InstallUI.h"
 #include "framework/ui/collecting/CollectHandler.h"
 #include "framework/ui/collecting/CollectingManager.h"
+#include "framework/ui/layout/FixContentSizeFitter.h"
 #include "framework/ui/lists/UIListContainer.h"
 #include "framework/ui/navigation/NavigationListener.h"
 #include "framework/ui/rewards/UIConsumedReward.h"
 #include "framework/ui/rewards/UIConsumedRewards.h"
+#include "framework/ui/rewards/UIReward.h"
+#include "framework/ui/rewards/UIUnlockContents.h"
 #include "framework/ui/tabs/UIPages.h"
 #include "framework/ui/widgets/UICountDownTime.h"
 #include "framework/ui/widgets/UICountDownTimeV2.h"
+#include "framework/ui/widgets/UILanguageScroller.h"
 #include "framework/ui/widgets/UIProgressBar.h"
 #include "platform/cloud/AppUpdates.h"
+#include "platform/device/Browser.h"
 #include "tests/support/Harness.h"
 
 namespace zelto {
@@ -225,10 +235,14 @@ TEST(Countdown, EachMagnitudeHasItsFormAndTheEndComesOnceAfterZero) {
 TEST(ConsumedRewards, EachGrantHasARowCopiedFromTheFirst) {
     const Ref<Node> node = Build(R"(
 zelto.UIConsumedRewards: {}
-children: [{name: Row, zelto.UIConsumedReward: {amountText: "@Amount"}, children: [{name: Amount, Label: {}}]}]
+children: [{name: Row, zelto.UIConsumedReward: {amountText: "@Amount", nameText: "@Name"},
+            children: [{name: Amount, Label: {}}, {name: Name, Label: {}}]}]
 )");
     ConsumedRewards granted;
-    for (const int amount : {500, 3, 1}) granted.list.push_back(std::make_shared<ConsumedReward>("gain", amount));
+    // A name is shown as it stands, even one that reads like a term.
+    for (const int amount : {500, 3, 1}) {
+        granted.list.push_back(std::make_shared<ConsumedReward>("TXT_ONLINE_REWARD_READY", amount));
+    }
     const auto rewards = node->Get<UIConsumedRewards>();
     rewards->SetData(granted);
     std::vector<std::string> amounts;
@@ -236,6 +250,7 @@ children: [{name: Row, zelto.UIConsumedReward: {amountText: "@Amount"}, children
         amounts.push_back(row->GetNode().FindChild("Amount")->Get<Label>()->Text());
     }
     EXPECT_EQ(amounts, (std::vector<std::string>{"x500", "x3", "x1"}));
+    EXPECT_EQ(rewards->UIRewards().at(0)->GetNode().FindChild("Name")->Get<Label>()->Text(), "TXT_ONLINE_REWARD_READY");
     granted.list.resize(1);
     rewards->SetData(granted);
     EXPECT_EQ(rewards->UIRewards().size(), 3u);
@@ -267,6 +282,19 @@ children: [{size: [100, 50]}, {size: [100, 70]}]
 )");
     RunFrames(2);
     EXPECT_FLOAT_EQ(column->Size().y, 130);
+
+    // Each setter tells whether the value changed.
+    Color colour = Color::White();
+    EXPECT_FALSE(FixContentSizeFitter::SetColor(colour, Color::White()));
+    EXPECT_TRUE(FixContentSizeFitter::SetColor(colour, Color::Black()));
+    EXPECT_EQ(colour, Color::Black());
+    int number = 3;
+    EXPECT_TRUE(FixContentSizeFitter::SetStruct(number, 4));
+    EXPECT_FALSE(FixContentSizeFitter::SetStruct(number, 4));
+    Ref<Node> target;
+    EXPECT_FALSE(FixContentSizeFitter::SetClass(target, Ref<Node>()));
+    EXPECT_TRUE(FixContentSizeFitter::SetClass(target, column));
+    EXPECT_FALSE(FixContentSizeFitter::SetClass(target, column));
 }
 
 TEST(NavigationListeners, AnswerOnlyTheirEventAndForgetCodesHandlersWhenDisabled) {
@@ -301,6 +329,91 @@ children:
     GameEventBus::Send("Map");
     EXPECT_EQ(pressed, (std::vector<std::string>{"Shop", "Other"}));
     EXPECT_EQ(reported, (std::vector<std::string>{"Other"}));
+}
+
+// A pick takes effect on confirming, and so does a way back to the first language.
+TEST(SmallWidgets, EachConfirmedLanguageTakesEffectAndAPickAloneDoesNot) {
+    AddContent("framework/core/GlobalConfig.asset.yaml",
+               "{class: zelto.GlobalConfig, languages: [{code: en, text: English}, {code: ru, text: Russian}]}");
+    UserData::SetLanguage("ru");
+    const Ref<Node> root = Build(R"(
+zelto.UILanguageScroller: {container: "@Choices"}
+children:
+  - name: Choices
+    children:
+      - name: Choice
+        Button: {}
+        zelto.UILanguageButton: {button: "@", nameText: "@Name", highlightNode: "@Tick"}
+        children: [{name: Name, Label: {}}, {name: Tick}]
+)");
+    RunFrames(2);
+    const Ref<Node> choices = root->FindChild("Choices");
+    const auto choice = [&](int index) { return Ref<Node>(&choices->Child(index)); };
+    const auto name = [&](int index) { return choice(index)->FindChild("Name")->Get<Label>()->Text(); };
+    ASSERT_EQ(choices->ChildCount(), 2);
+    EXPECT_EQ(name(0), "Russian");
+    EXPECT_TRUE(choice(0)->FindChild("Tick")->IsActive());
+
+    const auto scroller = root->Get<UILanguageScroller>();
+    choice(1)->Get<Button>()->Click();
+    EXPECT_FALSE(choice(0)->FindChild("Tick")->IsActive());
+    EXPECT_EQ(UserData::Language(), "ru");
+    scroller->Confirm();
+    EXPECT_EQ(UserData::Language(), "en");
+    EXPECT_EQ(Terms::Language(), "en");
+    choice(0)->Get<Button>()->Click();
+    scroller->Confirm();
+    EXPECT_EQ(UserData::Language(), "ru");
+    EXPECT_EQ(Terms::Language(), "ru");
+}
+
+// One row for each content, in order, named after what it unlocks; a shorter list leaves the rows it doesn't need.
+TEST(SmallWidgets, AnUnlockListShowsEachContentByName) {
+    AddContent("framework/core/GameDefinitionAsset.asset.yaml", R"(
+class: zelto.GameDefinitionAsset
+features: [{id: 60, name: Shop, displayName: The shop}, {id: 61, name: Spin, displayName: The wheel}])");
+    AddContent("framework/core/UnlockContentAsset.asset.yaml", R"(
+class: zelto.UnlockContentAsset
+unlockContents: [{id: 80, type: Feature, contentId: 61}, {id: 81, type: Feature, contentId: 60}])");
+    const Ref<Node> node = Build(R"(
+UIUnlockContents: {}
+children: [{name: Row, UIUnlockContent: {nameText: "@Name"}, children: [{name: Name, Label: {}}]}])");
+    const UnlockContentAsset& catalogue = *UnlockContentAsset::Ins();
+    const auto shown = [&node] {
+        std::vector<std::string> names;
+        for (const Ref<UIUnlockContent>& row : node->Get<UIUnlockContents>()->UnlockContents()) {
+            if (row->GetNode().IsActive()) names.push_back(row->GetNode().FindChild("Name")->Get<Label>()->Text());
+        }
+        return names;
+    };
+    node->Get<UIUnlockContents>()->SetData({catalogue.FindContent(80), catalogue.FindContent(81)});
+    EXPECT_EQ(shown(), (std::vector<std::string>{"The wheel", "The shop"}));
+    node->Get<UIUnlockContents>()->SetData({catalogue.FindContent(81)});
+    EXPECT_EQ(shown(), (std::vector<std::string>{"The shop"}));
+}
+
+TEST(UIReward, ItsTooltipPointsAtItsInfoButton) {
+    AddContent("framework/core/ItemAsset.asset.yaml",
+               "{class: zelto.ItemAsset, definitions: [{id: 1, name: Booster}], items: [{id: 30, definitionId: 1}]}");
+    NodeRef target;
+    Tooltip::requestItemTooltip.Add(App, [&](const NodeRef& at, const ItemDetail&) { target = at; });
+    const Ref<Node> row = Build(R"(
+zelto.UIReward: {infoButton: "@Info"}
+children: [{name: Info, Button: {}}])");
+    row->Get<UIReward>()->SetData(FromValue<RewardDetail>(Yaml("{items: [{contentId: 30}]}")).Rewards().front());
+    RunFrames(1);
+    row->FindChild("Info")->Get<Button>()->Click();
+    EXPECT_EQ(target, row->FindChild("Info"));
+}
+
+TEST(SmallWidgets, ALinkButtonOpensItsLinkOnEachClick) {
+    std::vector<std::string> opened;
+    platform::Browser::onOpen.Add(App, [&opened](const std::string& url) { opened.push_back(url); });
+    const Ref<Node> node = Build(R"({Button: {}, zelto.UIOpenLinkButton: {link: {url: "https://example.com/help"}}})");
+    RunFrames(1);
+    node->Get<Button>()->Click();
+    node->Get<Button>()->Click();
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/help", "https://example.com/help"}));
 }
 
 } // namespace

@@ -16,16 +16,19 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/views/GameEventBus.h"
 #include "engine/views/Navigation.h"
 #include "engine/views/Popups.h"
 #include "engine/views/View.h"
 #include "framework/core/feedback/Soundy.h"
+#include "framework/core/hooks/AnalyticsHooks.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "framework/services/analytics/TrackingConfig.h"
 #include "framework/services/analytics/TrackingManager.h"
 #include "framework/store/purchases/ShippedProducts.h"
 #include "games/colourchain/InstallColourChain.h"
+#include "games/colourchain/boosters/BoosterConfig.h"
 #include "games/colourchain/boosters/BoosterViewController.h"
 #include "games/colourchain/level/SaveData.h"
 #include "games/colourchain/play/ChallengeHooks.h"
@@ -241,20 +244,26 @@ TEST_F(ChallengeFlow, ALossWalksDownAndKeepsTheCheckpointUntilItIsClaimed) {
     RunSeconds(2.2f);
     // The money picture, a blank, then the grouped prize.
     const std::string money = "<sprite name=money> ";
-    EXPECT_EQ(amount->Text(), money + "$5,000");
+    EXPECT_EQ(amount->Text(), money + "5,000");
     EXPECT_NEAR(claim->LocalScale().x, 1, 1e-3);
     const double before = Cash::Value();
+    std::vector<std::string> sources;
+    zelto::AnalyticsHooks::onEarnCurrency = {App, [&](int64_t, auto, std::string source, std::string content) {
+                                                 sources.push_back(source + "/" + content);
+                                             }};
     complete->OnWatchAdsClick();
     EXPECT_EQ(Cash::Value() - before, 10'000) << "paid at the press, before anything is shown";
+    EXPECT_EQ(sources, std::vector<std::string>{"claim_streak/zanto_mell_rik"}) << "the doubled claim is a claim too";
+    zelto::AnalyticsHooks::onEarnCurrency = {};
     EXPECT_EQ(StreakPayout::Pending(), 0);
     // The label counts on from the prize to the doubled prize.
     RunSeconds(0.1f);
-    EXPECT_EQ(amount->Text().starts_with(money + "$5,") || amount->Text().starts_with(money + "$6,") ||
-                  amount->Text().starts_with(money + "$7,") || amount->Text().starts_with(money + "$8,"),
+    EXPECT_EQ(amount->Text().starts_with(money + "5,") || amount->Text().starts_with(money + "6,") ||
+                  amount->Text().starts_with(money + "7,") || amount->Text().starts_with(money + "8,"),
               true)
         << amount->Text();
     RunSeconds(1.6f);
-    EXPECT_EQ(amount->Text(), money + "$10,000");
+    EXPECT_EQ(amount->Text(), money + "10,000");
     EXPECT_EQ(Cash::Value() - before, 10'000) << "paid once";
 }
 
@@ -523,6 +532,7 @@ TEST_F(ChallengeFlow, TheMenusSettingsOpenOnceWithoutHomeOrReplayAndCopyThePlaye
     RunSeconds(1);
     EXPECT_FALSE(settings->GetNode().FindDescendant("homeButton")->IsActiveSelf());
     EXPECT_FALSE(settings->GetNode().FindDescendant("replayButton")->IsActiveSelf());
+    EXPECT_FALSE(settings->GetNode().FindDescendant("menuButton")->IsActiveSelf());
     settings->CopyPlayerIdButton();
     EXPECT_EQ(Clipboard::Text(), UserProperty::UserId());
     settings->BackButtonClick();
@@ -582,13 +592,14 @@ TEST_F(ChallengeFlow, HomeInALevelAsksFirstAndGivesUpOnlyWhenTold) {
         return all;
     };
     EXPECT_THAT(texts(), testing::IsSupersetOf({"$10,000", "$5,000"}));
+    ASSERT_TRUE(SettingPopup_ZMR::Ins()) << "the save popup asks over the settings";
     save->OnContinueBtnClick();
     RunSeconds(1);
     EXPECT_EQ(gaveUp, 0);
-
-    SettingPopup_ZMR::Show([&] { ++gaveUp; });
-    RunSeconds(1);
-    World::Find<SettingPopup_ZMR>()->HomeButtonClick();
+    // Keep playing goes back to the settings, whose home asks again.
+    ASSERT_TRUE(SettingPopup_ZMR::Ins());
+    EXPECT_EQ(&Popups::Top()->GetNode(), &SettingPopup_ZMR::Ins()->GetNode());
+    SettingPopup_ZMR::Ins()->HomeButtonClick();
     RunSeconds(1);
     zelto::tracking::VendorConfig vendor;
     vendor.className = "ChainRecordingVendor";
@@ -605,6 +616,63 @@ TEST_F(ChallengeFlow, HomeInALevelAsksFirstAndGivesUpOnlyWhenTold) {
     ASSERT_TRUE(end->contents.Find("lose_cause") && end->contents.Find("win"));
     EXPECT_EQ(end->contents.Find("lose_cause")->AsText(), "quit");
     EXPECT_FALSE(end->contents.Find("win")->AsBool());
+    RunSeconds(1);
+    EXPECT_FALSE(SettingPopup_ZMR::Ins()) << "giving up takes the settings away too";
+}
+
+// The settings' menu leaves the level for the mode's menu with the run kept, as the ladder offers it again.
+TEST_F(ChallengeFlow, TheSettingsMenuLeavesTheLevelAndKeepsTheRun) {
+    ChooseFree();
+    StreakPopup::Ins()->OnPlayBtnClick();
+    RunSeconds(2.5f);
+    for (int won = 0; won < 2; ++won) Hooks().AdvanceLadder();
+    const Ref<SettingPopup_ZMR> settings = SettingPopup_ZMR::Show([] { ADD_FAILURE() << "given up"; });
+    RunSeconds(1);
+    const Ref<Node> menu = settings->GetNode().FindDescendant("menuButton");
+    ASSERT_TRUE(menu && menu->IsActiveSelf());
+    menu->Get<Button>()->Click();
+    RunUntil([] { return View::Visible().size() == 1 && View::Visible().front()->Id() == "ZMR/MainMenu"; }, 3);
+    EXPECT_FALSE(Popups::AnyVisible());
+    EXPECT_FALSE(World::Find<StreakSavePopup>()) << "nothing is given up";
+    EXPECT_TRUE(ZMR_UserSaveData::Ins()->HasStreakContinueData) << "the run is kept";
+    EXPECT_EQ(ZMR_UserSaveData::Ins()->StreakContinueCurrentStreak, 2);
+}
+
+// A bomb fired in a level at the third rung, in an earlier run of the app; `ended`: and the level then replayed.
+int BombsAfterAnEarlierRunThatFired(bool ended) {
+    zelto::LocalData::DeleteAll();
+    EarlierRun([ended] {
+        ChallengeFlow::Start();
+        World::Find<ZMRMainView>()->OnFreeModeClick();
+        RunSeconds(3);
+        StreakPopup::Ins()->OnPlayBtnClick();
+        RunUntil([] { return GameController::Ins()->Gate().IsIngame; }, 15);
+        // Above the first rung, whose level refills the ladder's stock as it starts.
+        for (int won = 0; won < 2; ++won) Hooks().AdvanceLadder();
+        EXPECT_EQ(BoosterSaveData::Ins()->GetAmount(BoostType::BOMB), 1);
+        // As the bar's bomb does when it is fired.
+        ASSERT_TRUE(Hooks().UseBooster(BoostType::BOMB));
+        if (ended) {
+            GameController& game = *GameController::Ins();
+            game.ResetGame();
+            game.HandleEndLevel();
+            game.PrepareGame(ZMR_UserSaveData::Ins()->Level);
+        }
+        RunFrames(2);
+    });
+    ChallengeFlow::Start();
+    EXPECT_TRUE(BoosterSaveData::Ins()->spentInLevel.empty());
+    return BoosterSaveData::Ins()->GetAmount(BoostType::BOMB);
+}
+
+// A level that the app's end throws away starts afresh, and gives back the boosters it spent; a level that ended, or
+// was replayed, keeps them spent.
+TEST(ChallengeRestart, ABoosterSpentInALevelThatTheAppsEndThrowsAwayComesBack) {
+    EXPECT_EQ(BombsAfterAnEarlierRunThatFired(false), 1);
+}
+
+TEST(ChallengeRestart, ABoosterSpentInALevelReplayedStaysSpent) {
+    EXPECT_EQ(BombsAfterAnEarlierRunThatFired(true), 0);
 }
 
 TEST(ChallengeRestart, AQuitRunReopensInResumeModeOnce) {

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "app/shell/popups/ConfirmationPopup.h"
 #include "engine/input/Input.h"
 #include "engine/motion/Animator.h"
 #include "engine/render/Camera.h"
@@ -21,6 +22,7 @@
 #include "games/colourchain/board/ChessEntity.h"
 #include "games/colourchain/board/GridEntity.h"
 #include "games/colourchain/cheats/CheatManager.h"
+#include "games/colourchain/draw/DrawBoardController.h"
 #include "games/colourchain/fx/CameraShaker.h"
 #include "games/colourchain/fx/ObjectPool.h"
 #include "games/colourchain/level/GameConfig.h"
@@ -482,8 +484,7 @@ TEST(Controller, TheWavePopupWaitsForTheBonusCasesMoneyAndAResetKeepsItOutOfTheN
     bool opened = false;
     for (int round = 0; round < 20 && !Popups::AnyVisible(); ++round) {
         if (const std::vector<int> wanted = play.Wanted(); !wanted.empty()) game.DoBoosterMatch(wanted, {});
-        play.Settle();
-        // The case opens as the board settles after the move that finishes the wave.
+        // The case opens while the move that finishes the wave resolves, as the key bar's last key lands.
         const bool done = std::all_of(game.Goals().begin(), game.Goals().end(),
                                       [](const GameGoal& goal) { return goal.countRemaining < 1; });
         if (done) {
@@ -491,6 +492,7 @@ TEST(Controller, TheWavePopupWaitsForTheBonusCasesMoneyAndAResetKeepsItOutOfTheN
             game.OpenBonusBriefcase();
             break;
         }
+        play.Settle();
         RunSeconds(2.5f);
     }
     ASSERT_TRUE(opened);
@@ -515,15 +517,15 @@ TEST(WavePopup, TheMoneyCountsUpAndTheAdDoublesItBeforeThePopupGoesAndTheNextWav
     EXPECT_EQ(popup->GetNode().FindDescendant("BonusMoves")->Get<Label>()->Text(),
               "Bonus Moves: <color=#ffffff>+5</color>");
     RunSeconds(1);
-    EXPECT_NE(money->Text(), "$1,234") << "still counting";
+    EXPECT_NE(money->Text(), "1,234") << "still counting";
     RunSeconds(1.2f);
-    EXPECT_EQ(money->Text(), "$1,234");
+    EXPECT_EQ(money->Text(), "1,234");
     popup->OnClaimX2ButtonClick();
     popup->OnContinueBtnClick();
     RunSeconds(1.5f);
     EXPECT_TRUE(popup->GetNode().IsActive()) << "the popup waits for the doubled count";
     RunSeconds(0.7f);
-    EXPECT_EQ(money->Text(), "$2,468");
+    EXPECT_EQ(money->Text(), "2,468");
     EXPECT_TRUE(Popups::AnyVisible());
     RunSeconds(0.6f);
     EXPECT_FALSE(Popups::AnyVisible());
@@ -593,9 +595,65 @@ TEST(Controller, TheIdleVoiceIsDueAfterAQuietSpellAndTheNextTouchHearsIt) {
     EXPECT_TRUE(game.IdleVoiceDue());
     game.ResetIdleVoiceTimer();
     EXPECT_FALSE(game.IdleVoiceDue()) << "the prompt played and the clock starts again";
+    // The time under a popup counts; the flag waits for the popup to go.
+    ConfirmationPopup::ShowInfo("Info", "A word", "OK");
+    RunSeconds(2.5f);
+    EXPECT_FALSE(game.IdleVoiceDue());
+    Popups::HideAll(Pace::Instant);
+    RunFrames(2);
+    EXPECT_TRUE(game.IdleVoiceDue()) << "due as soon as the popup has gone";
+    game.ResetIdleVoiceTimer();
     game.HandleEndLevel();
     RunSeconds(3);
     EXPECT_FALSE(game.IdleVoiceDue()) << "no prompt out of play";
+}
+
+// The in-layout ad comes in 3.5 s of the wall clock after the level opens and half a second more, whatever the game's
+// pace, stays for the next wave's roll, and stands aside while a popup is up.
+TEST(Controller, TheInLayoutAdComesFourSecondsIntoALevelAndGivesWayToPopups) {
+    Play play;
+    const Ref<Node> slot = play.root->FindDescendant("ImmersiveAds");
+    ASSERT_TRUE(slot);
+    const auto open = [&] {
+        ZMR_UserSaveData::Ins()->Level = 1;
+        play.game->ResetGame();
+        play.game->HandleEndLevel();
+        play.game->PrepareGame(1);
+    };
+    open();
+    EXPECT_FALSE(slot->IsActiveSelf()) << "a level starts without it";
+    // The level opens once no popup stands over it: the clock runs from there, through the board's roll.
+    RunFrames(1);
+    RunSeconds(3.9f);
+    EXPECT_FALSE(slot->IsActiveSelf());
+    RunSeconds(0.2f);
+    EXPECT_TRUE(slot->IsActiveSelf());
+    ConfirmationPopup::ShowInfo("Info", "A word", "OK");
+    RunFrames(2);
+    EXPECT_FALSE(slot->IsActiveSelf()) << "a popup covers it";
+    Popups::HideAll(Pace::Instant);
+    RunFrames(2);
+    EXPECT_TRUE(slot->IsActiveSelf());
+    open();
+    EXPECT_FALSE(slot->IsActiveSelf()) << "the next level starts without it";
+}
+
+// A retry of a level (after a loss, a give-up or the settings' replay) is dealt another first board.
+TEST(Controller, ARetryIsDealtAnotherFirstBoard) {
+    Play play;
+    const auto deal = [&] {
+        std::vector<std::pair<ChessType, ChessColorEnum>> pieces;
+        for (const Piece& piece : play.game->Pieces().Balls()) pieces.emplace_back(piece.type, piece.color);
+        return pieces;
+    };
+    play.Start(35);
+    const auto first = deal();
+    play.Start(35);
+    const auto second = deal();
+    ASSERT_EQ(first.size(), second.size());
+    EXPECT_NE(first, second);
+    play.Start(35);
+    EXPECT_NE(deal(), second);
 }
 
 TEST(Controller, OutOfMovesFailsAndARevivePlaysOnTheSameBoard) {
@@ -1163,7 +1221,7 @@ std::map<std::string, std::vector<Ref<Node>>> DrawPawns(const Ref<Node>& root) {
     return pairs;
 }
 
-TEST(Controller, ADrawStrokeLogsItsStartEachStepAndItsStopAndAJoinedPairCounts) {
+TEST(Controller, ADrawStrokeLogsItsStartEachStepAndItsStopAndAJoinedPairCountsOnceThoughErasedAndJoinedAgain) {
     Play play;
     play.Start(29);
     const Ref<Camera> camera = Camera::Main();
@@ -1234,14 +1292,26 @@ TEST(Controller, ADrawStrokeLogsItsStartEachStepAndItsStopAndAJoinedPairCounts) 
         EXPECT_FALSE(log.Has("Tolm - stop drawing")) << "a joined stroke is not stopped";
         EXPECT_FALSE(log.Has("All lines connected! Level Complete."));
         EXPECT_EQ(Remaining(*play.game), left - 2);
-        // The joined pair drawn again starts no stroke and takes nothing more off its goal.
+        // A press on a joined pawn erases its stroke and starts another; let go short, the pair stands open.
+        const DrawBoardController& draw = *play.root->FindDescendant("Game")->Get<DrawBoardController>();
         Input::Post(FingerInput{FingerAction::Down, screen(b)});
         RunFrames(2);
-        Input::Post(FingerInput{FingerAction::Move, screen(a)});
+        EXPECT_EQ(log.Count("Tolm - start drawing from "), 2);
+        EXPECT_EQ(draw.JoinedPairs(), 0) << "the joined stroke is erased";
+        Input::Post(FingerInput{FingerAction::Up, screen(b)});
         RunFrames(2);
+        EXPECT_EQ(draw.JoinedPairs(), 0);
+        EXPECT_EQ(Remaining(*play.game), left - 2) << "erasing gives nothing back";
+        // Joined again, the pair takes nothing more off its goal.
+        Input::Post(FingerInput{FingerAction::Down, screen(b)});
+        RunFrames(2);
+        for (float t : {0.25f, 0.5f, 0.75f, 1.0f}) {
+            Input::Post(FingerInput{FingerAction::Move, screen(b + (a - b) * t)});
+            RunFrames(2);
+        }
         Input::Post(FingerInput{FingerAction::Up, screen(a)});
         RunFrames(2);
-        EXPECT_EQ(log.Count("Tolm - start drawing from "), 1);
+        EXPECT_EQ(draw.JoinedPairs(), 1);
         EXPECT_EQ(Remaining(*play.game), left - 2);
     }
 }

@@ -40,9 +40,10 @@ TEST(HintPath, TheLongestWalkOfThreeOrMoreGoalColoursFirst) {
     const Board tie = Picture({"BGY", "BGY", "BGR"});
     EXPECT_EQ(FindTutorialLine(tie, {Goal(C::GREEN, 2)}, {C::BLUE, C::GREEN})[0]->color, C::GREEN);
     EXPECT_EQ(FindTutorialLine(tie, {Goal(C::GREEN, 0)}, {C::BLUE, C::GREEN})[0]->color, C::BLUE);
-    // A wanted colour's walk of three beats a longer one of a colour that no goal wants; without one, the board's.
+    // A board colour's strictly longer walk beats a wanted colour's; without a wanted walk, the board's longest.
     const Board longer = Picture({"BGY", "BGY", "BGY", "BRR"});
-    EXPECT_EQ(FindTutorialLine(longer, {Goal(C::YELLOW, 2)}, {C::BLUE, C::YELLOW})[0]->color, C::YELLOW);
+    EXPECT_EQ(FindTutorialLine(longer, {Goal(C::YELLOW, 2)}, {C::BLUE, C::YELLOW})[0]->color, C::BLUE);
+    EXPECT_EQ(FindTutorialLine(longer, {Goal(C::YELLOW, 2)}, {C::BLUE, C::YELLOW}).size(), 4u);
     EXPECT_EQ(FindTutorialLine(longer, {Goal(C::RED, 2)}, {C::BLUE, C::YELLOW}).size(), 4u);
 }
 

@@ -187,6 +187,29 @@ TEST(Board, ALoosePlateBalancedOnAScrewSlidesOffAndFalls) {
     RunUntil([&] { return board->Cleared(); }, 20);
 }
 
+// A plate hanging still on one screw through its middle falls asleep; its last screw taken out, by a move or by the
+// unscrew booster, it falls at once, though nothing woke it.
+TEST(Board, APlateAsleepOnItsLastScrewFallsWhenTheScrewGoes) {
+    for (const bool unscrew : {false, true}) {
+        SCOPED_TRACE(unscrew);
+        ChildLevelConfig stage = BarStage({0, 0}, false);
+        stage.holes[0].haveScrew = false;
+        stage.holes[3].haveScrew = true;
+        stage.blocks[0].holes.push_back({0, 0});
+        const Board board(stage);
+        ASSERT_EQ(board->PinsOfPlate(0), 1);
+        RunUntil([&] { return board.Body()->IsSleeping(); }, 5);
+        if (unscrew) {
+            ASSERT_TRUE(board->DestroyScrew(3));
+        } else {
+            board->TapHole(3);
+            ASSERT_EQ(board->TapHole(2), StageBoard::Tap::Moved);
+        }
+        EXPECT_EQ(board->PinsOfPlate(0), 0);
+        RunUntil([&] { return board->Cleared(); }, 3);
+    }
+}
+
 TEST(Board, AdHolesAreLockedAndCountForNothingUntilUnlocked) {
     EXPECT_EQ(Board(BarStage({0, 0}))->HoleCount(), 5);
     // Only the bar's two screws and the hole under its middle: every usable hole is taken or covered.

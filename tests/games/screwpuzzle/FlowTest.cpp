@@ -40,6 +40,7 @@
 #include "games/screwpuzzle/ads/NativeAds.h"
 #include "games/screwpuzzle/audio/MC.h"
 #include "games/screwpuzzle/audio/UIEventManager.h"
+#include "games/screwpuzzle/board/BlockManager.h"
 #include "games/screwpuzzle/boosters/BoosterManager.h"
 #include "games/screwpuzzle/config/Constant.h"
 #include "games/screwpuzzle/config/HZConfig.h"
@@ -738,10 +739,11 @@ TEST_F(Flow, TheLaddersMoneyCountsUpToTheRungWonAndItsHidingIsHeard) {
         RunFrames();
     }
     ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.back(), "$1,000");
-    EXPECT_TRUE(std::ranges::any_of(shown, [](const std::string& text) { return text == "$0"; }));
+    EXPECT_EQ(shown.back(), "<sprite name=money_0> $1,000");
+    EXPECT_TRUE(std::ranges::any_of(shown, [](const std::string& text) { return text == "<sprite name=money_0> $0"; }));
     EXPECT_TRUE(std::ranges::any_of(shown, [](const std::string& text) {
-        return text.starts_with('$') && text != "$0" && text != "$1,000";
+        return text.starts_with("<sprite name=money_0> $") && text != "<sprite name=money_0> $0" &&
+               text != "<sprite name=money_0> $1,000";
     })) << "counted, not set";
     EXPECT_EQ(hidden, 0);
     popup->Hide();
@@ -796,17 +798,18 @@ TEST_F(Flow, TheFailFlowCountsToTheRungKept) {
     ASSERT_TRUE(popup);
     const Ref<Label> money = popup->GetNode().FindDescendant("Reached/Amount")->Get<Label>();
     // It opens on the prize; shown as nothing, the count that follows is seen.
-    RunUntil([&] { return money->Text() == "$1,000"; }, 2);
-    money->SetText("$0");
+    RunUntil([&] { return money->Text() == "<sprite name=money_0> $1,000"; }, 2);
+    money->SetText("<sprite name=money_0> $0");
     std::vector<std::string> shown;
     for (int frame = 0; frame < 3 * 60; ++frame) {
         if (shown.empty() || shown.back() != money->Text()) shown.push_back(money->Text());
         RunFrames();
     }
     ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.back(), "$1,000");
+    EXPECT_EQ(shown.back(), "<sprite name=money_0> $1,000");
     EXPECT_TRUE(std::ranges::any_of(shown, [](const std::string& text) {
-        return text.starts_with('$') && text != "$0" && text != "$1,000";
+        return text.starts_with("<sprite name=money_0> $") && text != "<sprite name=money_0> $0" &&
+               text != "<sprite name=money_0> $1,000";
     })) << "counted, not set";
 }
 
@@ -1012,6 +1015,19 @@ TEST_F(Flow, ATemporaryLossHoldsThePlatesStillUntilTheContinue) {
     Game().Continue();
     EXPECT_EQ(simulated(), plates);
     EXPECT_FLOAT_EQ(Game().TimeRemain(), 60);
+}
+
+// A plate falls out at the bottom of the screen as the stage's camera shows it, and the board's fit may widen the
+// camera after the stage is built: a plate below the old bottom and above the new one is still in play.
+TEST_F(Flow, ThePlatesFallOutAtTheBottomOfTheScreenAsTheCameraShowsIt) {
+    EnterLevelAfterAWin();
+    const Ref<Camera> camera = Camera::Main();
+    ASSERT_TRUE(camera);
+    const BlockManager& plates = Game().Board()->Blocks();
+    const float built = camera->GetNode().Position().y - camera->orthographicSize;
+    EXPECT_FLOAT_EQ(plates.FalloutY(), built);
+    camera->orthographicSize += 2;
+    EXPECT_FLOAT_EQ(plates.FalloutY(), built - 2);
 }
 
 // The testers' level goes only to a level that exists and is saved; their timer switch does nothing while something

@@ -1,6 +1,7 @@
 // The triple mode's time-up and full-tray popups: which continue a level offers, that each continue resumes the level
 // once, and that a give-up settles the run through the fail ladder.
 #include "app/features/streak/StreakGameSession.h"
+#include "app/features/streak/StreakPopup.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/time/Calendar.h"
@@ -11,10 +12,12 @@
 #include "engine/views/Popup.h"
 #include "engine/views/Popups.h"
 #include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/popups/EndPopups.h"
 #include "games/tilematch/popups/LevelLossPopups.h"
 #include "games/tilematch/popups/PairLevelFailed.h"
 #include "games/tilematch/popups/SkipLevelAds.h"
+#include "games/tilematch/shell/MatchLoadingPopup.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shop/WeeklyShop.h"
 #include "games/tilematch/streak/StreakManager.h"
@@ -169,6 +172,9 @@ TEST(TileMatchLevelLoss, AGiveUpMarksTheRunAndTheFailLadderPaysTheReachedRung) {
     // The loss counts once as it shows and once more for the give-up.
     EXPECT_EQ(RewardAdsSkipLevel::Counts(kMatch3Shell).currentLevelFailed, failed + 2);
     EXPECT_TRUE(Match3::Match3StreakSaveData::Ins()->CachedResetStreak);
+    // With no interstitial to show the fail ladder follows at once.
+    RunFrames(2);
+    EXPECT_TRUE(World::Find<::Feature::Streak::StreakPopup>());
     RunUntil([] { return World::Find<ClaimRewardPopupBase>() != nullptr; }, 20);
     ASSERT_TRUE(World::Find<ClaimRewardPopupBase>());
     World::Find<ClaimRewardPopupBase>()->ClaimButtonClick();
@@ -317,6 +323,8 @@ TEST(TileMatchLevelLoss, APairQuitWarnsOfTheFortunePathFirstAndTheQuitSettlesThe
     quit->homeButton->Click();
     EXPECT_EQ(play.quits, (std::vector<std::string>{"quit"}));
     EXPECT_TRUE(Ziriz2::MatchStreakSaveData::Ins()->CachedResetStreak);
+    RunFrames(2);
+    EXPECT_TRUE(World::Find<::Feature::Streak::StreakPopup>()) << "the fail ladder at once";
     RunUntil([] { return World::Find<YouLosePopupBase>() != nullptr; }, 20);
     ASSERT_TRUE(World::Find<YouLosePopupBase>());
     EXPECT_EQ(Ziriz2::MatchSaveData::Ins()->curFortuneStreak, 0);
@@ -385,57 +393,59 @@ TEST(TileMatchLevelLoss, APairLevelLostByTimeAsksInTheFailFormAndGoesOnOnce) {
     EXPECT_TRUE(Ziriz2::MatchStreakSaveData::Ins()->CachedResetStreak);
 }
 
-// A run-out clock asks in the level-end popup where it has more to say than "Match_LevelFailed": the fortune path's
-// warning while it climbs (outside the daily puzzle), or the fail form, free to go on, for a player with VIP.
-TEST(TileMatchLevelLoss, APairClockRunOutAsksInTheLevelEndPopupForAClimbOrAVipPlayer) {
-    using Ziriz2::LevelEndPopup;
-    using Ziriz2::LevelEndType;
-    using Form = std::optional<LevelEndType>;
-    const std::tuple<bool, int, bool, Form> cases[] = {{false, 0, false, std::nullopt},
-                                                       {false, 0, true, LevelEndType::Fail},
-                                                       {false, 2, false, LevelEndType::LoseFortune},
-                                                       {false, 2, true, LevelEndType::LoseFortune},
-                                                       {true, 2, false, std::nullopt},
-                                                       {true, 2, true, LevelEndType::Fail}};
-    for (const auto& [dailyPuzzle, climb, vip, form] : cases) {
-        EXPECT_EQ(LevelEndPopup::TimeUpForm(dailyPuzzle, climb, vip), form) << dailyPuzzle << climb << vip;
-    }
-
+// A run-out clock asks in "Match_LevelFailed" whoever plays: with VIP or a fortune climb too, with its continue and
+// its home, and the loss counts once toward the lose progress and once toward the skip's offer.
+TEST(TileMatchLevelLoss, APairClockRunOutAsksInTheLevelFailedPopupForEveryPlayer) {
     Build("Ziriz2.StreakManager: {}");
+    Build("Ziriz2.ShellLink: {}");
     Ziriz2::StreakManager::Ins()->StartMode(0);
     UserProperty::MatchLevel.Set(2);
-    UserProperty::userContLose.Set(0);
-    Ziriz2::MatchSaveData::Ins()->curFortuneStreak = 0;
-    // Without VIP the clock's own popup asks.
-    UserProperty::Vip.Set(0);
-    Level play;
-    Ziriz2::ShowLevelTimeUp(play.Hooks());
-    RunSeconds(1);
-    EXPECT_TRUE(World::Find<Ziriz2::LevelFailedPopup>());
-    EXPECT_FALSE(World::Find<LevelEndPopup>());
-    EXPECT_EQ(UserProperty::userContLose(), 1);
-    Popups::HideAll();
-    RunSeconds(1);
-    // With VIP the fail form goes on for free, and the loss counts before the form reads the lose progress.
-    UserProperty::Vip.Set(1);
-    Ziriz2::ShowLevelTimeUp(play.Hooks());
-    RunSeconds(2);
-    const Ref<LevelEndPopup> popup = World::Find<LevelEndPopup>();
-    ASSERT_TRUE(popup);
-    EXPECT_FALSE(World::Find<Ziriz2::LevelFailedPopup>());
-    EXPECT_EQ(popup->levelLoseType, Ziriz2::LevelLoseType::TimeUp);
-    EXPECT_TRUE(Shown("UILevelFail"));
-    EXPECT_TRUE(Shown("continueFreeButton"));
-    EXPECT_EQ(UserProperty::userContLose(), 2);
-    // The back key presses the frame's cross, which gives the lost level up.
-    popup->GetNode().Get<Popup>()->PressBack();
-    EXPECT_EQ(play.quits, (std::vector<std::string>{"quit"}));
-    EXPECT_EQ(play.bonusTime, 0);
+    const std::tuple<int, int> players[] = {{0, 0}, {1, 0}, {0, 2}, {1, 2}};
+    for (const auto& [vip, climb] : players) {
+        UserProperty::Vip.Set(vip);
+        Ziriz2::MatchSaveData::Ins()->curFortuneStreak = climb;
+        const int lost = UserProperty::userContLose();
+        const int failed = RewardAdsSkipLevel::Counts(kZiriz2Shell).currentLevelFailed;
+        Match3::ShellServices::Ins().ShowTimeUp();
+        RunSeconds(3.5f);
+        EXPECT_TRUE(World::Find<Ziriz2::LevelFailedPopup>()) << vip << climb;
+        EXPECT_FALSE(World::Find<Ziriz2::LevelEndPopup>()) << vip << climb;
+        EXPECT_TRUE(Shown("continueAdsButton")) << vip << climb;
+        EXPECT_TRUE(Shown("homeButton")) << vip << climb;
+        EXPECT_EQ(UserProperty::userContLose(), lost + 1);
+        EXPECT_EQ(RewardAdsSkipLevel::Counts(kZiriz2Shell).currentLevelFailed, failed + 1);
+        Popups::HideAll();
+        RunSeconds(1);
+    }
     UserProperty::Vip.Set(0);
 }
 
-// The quit form shows what a quit costs: a life, or, while lives are infinite, only the run.
-TEST(TileMatchLevelLoss, ThePairQuitFormSpeaksOfALostLifeOnlyWhileLivesCount) {
+// Outside a run (a daily puzzle played from the home) the quit keeps its bookkeeping, with no ladder to settle and no
+// run to mark: the fortune climb ends, the level counts a failure toward its skip, and the player goes home.
+TEST(TileMatchLevelLoss, APairQuitOutsideARunEndsTheClimbAndGoesHomeWithNoLadder) {
+    Build("Ziriz2.StreakManager: {}");
+    Ziriz2::StreakManager::Ins()->ResetStreak();
+    Ziriz2::MatchSaveData::Ins()->curFortuneStreak = 2;
+    const LogCapture log;
+    Level play;
+    const int failed = RewardAdsSkipLevel::Counts(kZiriz2Shell).currentLevelFailed;
+    const Ref<Ziriz2::LevelEndPopup> popup =
+        Ziriz2::LevelEndPopup::Show(Ziriz2::LevelEndType::Quit, Ziriz2::LevelLoseType::None, play.Hooks());
+    RunSeconds(1);
+    popup->homeButton->Click();
+    RunSeconds(2);
+    EXPECT_EQ(play.quits, (std::vector<std::string>{"quit"}));
+    EXPECT_FALSE(Ziriz2::MatchStreakSaveData::Ins()->CachedResetStreak);
+    EXPECT_EQ(Ziriz2::MatchSaveData::Ins()->curFortuneStreak, 0);
+    EXPECT_EQ(RewardAdsSkipLevel::Counts(kZiriz2Shell).currentLevelFailed, failed + 1);
+    EXPECT_TRUE(log.Has("Show Loading Match"));
+    EXPECT_FALSE(World::Find<YouLosePopupBase>());
+    EXPECT_FALSE(World::Find<::Feature::Streak::StreakPopup>());
+}
+
+// The quit form shows the lives' standing, and promises no life lost: the life went as the level was entered, and a
+// quit takes no other, with or without lives left.
+TEST(TileMatchLevelLoss, ThePairQuitFormShowsTheLivesAndPromisesNoLifeLost) {
     const std::tuple<int, bool> cases[] = {{0, false}, {600, true}};
     for (const auto& [protectedFor, infinite] : cases) {
         Ziriz2::MatchSaveData::Ins()->healthProtectTime.SetLocalTime(Calendar::Now().AddSeconds(protectedFor));
@@ -451,10 +461,29 @@ TEST(TileMatchLevelLoss, ThePairQuitFormSpeaksOfALostLifeOnlyWhileLivesCount) {
                 speaksOfLife = true;
             }
         }
-        EXPECT_EQ(speaksOfLife, !infinite) << protectedFor;
+        EXPECT_FALSE(speaksOfLife) << protectedFor;
         popup->Hide();
         RunSeconds(1);
     }
+}
+
+// The one popup's home gives the level up with no cause and goes home under the loading screen at once, the end
+// interstitial playing over it; no run is marked for its fail ladder.
+TEST(TileMatchLevelLoss, TheOnePopupsHomeGoesHomeWithoutWaitingForItsInterstitial) {
+    StartStandInAds({"INTERSTITIAL"});
+    UserProperty::Match3Level.Set(40);
+    Level play;
+    const Ref<Match3::LevelFailedPopup> popup = Match3::LevelFailedPopup::Show(false, play.Hooks());
+    RunSeconds(3);
+    popup->HomeBtnClick();
+    RunSeconds(1);
+    const Ref<Node> close = World::FindNode("CloseAd");
+    ASSERT_TRUE(close && close->IsActive());
+    EXPECT_TRUE(shell::MatchLoadingPopup::Ins(kMatch3Shell));
+    EXPECT_EQ(play.quits, (std::vector<std::string>{""}));
+    EXPECT_FALSE(Match3::Match3StreakSaveData::Ins()->CachedResetStreak);
+    close->Get<Button>()->Click();
+    RunSeconds(1);
 }
 
 } // namespace

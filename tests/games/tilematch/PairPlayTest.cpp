@@ -12,6 +12,8 @@
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "app/shell/player/UserSaveData.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/Sound.h"
 #include "engine/core/time/Time.h"
 #include "engine/input/Input.h"
 #include "engine/motion/Animator.h"
@@ -35,6 +37,7 @@
 #include "framework/ui/tutorial/TutorialManager.h"
 #include "framework/ui/tutorial/UITutorialHand.h"
 #include "framework/ui/tutorial/UserTutorial.h"
+#include "framework/ui/widgets/UICountDownTime.h"
 #include "games/tilematch/boosters/PairBoosterButtons.h"
 #include "games/tilematch/cheats/LogConsole.h"
 #include "games/tilematch/config/MatchGameConfig.h"
@@ -324,7 +327,7 @@ TEST_F(PairPlay, ASecondFreezeReplacesTheFirstsEndAndAPauseInTheThawHoldsTheCloc
     RunSeconds(1);
     EXPECT_EQ(view->SecondsLeft(), held);
     manager->Resume();
-    RunSeconds(1);
+    RunSeconds(2);
     EXPECT_LT(view->SecondsLeft(), held);
 }
 
@@ -341,23 +344,40 @@ TEST_F(PairPlay, ANewLevelStartsWithTheComboBarEmpty) {
     EXPECT_EQ(fill->AnchorMax().x, 0);
 }
 
-// The garden's clock keeps real time whatever the game's time scale, and shows whole seconds, halves to even.
-TEST_F(PairPlay, TheClockKeepsRealTimeAndRoundsHalvesToEven) {
+// The garden's clock counts whole seconds of real time on its ticks, whatever the game's time scale, and shows them
+// halves to even; the 10 s warning comes on its tick, the warning sound once fewer than 10 s are left.
+TEST_F(PairPlay, TheClockCountsWholeSecondsOfRealTimeAndWarnsOnItsTicks) {
     Enter(12);
     const Ref<UITimer> timer = view->timeControl;
+    const Ref<Label> label = timer->timer->GetNode().Get<Label>();
     timer->ResumeTimerWith(20);
     for (const float scale : {0.25f, 4.0f}) {
         Time::SetScale(scale);
         const float before = timer->Seconds();
-        RunSeconds(2);
+        RunSeconds(2.05f);
         EXPECT_NEAR(timer->Seconds(), before - 2, 0.1f) << scale;
     }
     Time::SetScale(1);
     for (const auto& [seconds, shown] :
          {std::pair{12.5f, "00:12"}, std::pair{13.5f, "00:14"}, std::pair{9.2f, "00:09"}}) {
         timer->ResumeTimerWith(seconds);
-        EXPECT_EQ(timer->timer->Text(), shown) << seconds;
+        EXPECT_EQ(label->Text(), shown) << seconds;
     }
+    const auto warning = [] {
+        return std::ranges::count_if(
+            Audio::Playing(), [](const Ref<Sound>& sound) { return sound->Clip().Id().ends_with("/time_warning"); });
+    };
+    timer->ResumeTimerWith(11);
+    RunSeconds(0.6f);
+    EXPECT_EQ(label->Text(), "00:11");
+    EXPECT_EQ(timer->timeOutAnimator->CurrentState(), "Hide");
+    RunSeconds(0.5f);
+    EXPECT_EQ(label->Text(), "00:10");
+    EXPECT_EQ(timer->timeOutAnimator->CurrentState(), "TimeOut");
+    EXPECT_EQ(warning(), 0);
+    RunSeconds(1);
+    EXPECT_EQ(label->Text(), "00:09");
+    EXPECT_EQ(warning(), 1);
 }
 
 // A freeze with little time left: the clock and the frost hold for the freeze's length, then the frost fades, the
@@ -382,8 +402,11 @@ TEST_F(PairPlay, AFreezeWithLittleTimeLeftThawsIntoTheWarningAndRunsOnFromWhereI
     EXPECT_FALSE(Frozen());
     EXPECT_FALSE(overlay->IsActiveSelf());
     EXPECT_TRUE(timer->Ticking());
+    // It runs on from where it stood, a whole tick to its next second.
+    EXPECT_EQ(timer->Seconds(), held);
+    RunSeconds(1.1f);
     EXPECT_LT(timer->Seconds(), held);
-    EXPECT_GT(timer->Seconds(), held - 0.5f);
+    EXPECT_GT(timer->Seconds(), held - 1.5f);
     EXPECT_EQ(frost->Get<Animator>()->CurrentState(), "TimeOut");
     EXPECT_EQ(timer->timer->GetNode().Get<Animator>()->CurrentState(), "Normal");
 }
@@ -425,7 +448,7 @@ TEST_F(PairPlay, APauseHoldsAFreezesEndAndASegmentsEndTakesTheFreezeAway) {
     EXPECT_TRUE(Frozen());
     EXPECT_EQ(view->SecondsLeft(), held);
     GameBroker::Notify("Resume");
-    RunSeconds(Config().freezeDuration + 1);
+    RunSeconds(Config().freezeDuration + 1.6f);
     EXPECT_FALSE(Frozen());
     EXPECT_LT(view->SecondsLeft(), held);
 
@@ -439,7 +462,7 @@ TEST_F(PairPlay, APauseHoldsAFreezesEndAndASegmentsEndTakesTheFreezeAway) {
     RunUntil([this] { return manager->SegmentIdx() == 1 && manager->InGame(); }, 20);
     EXPECT_TRUE(button->Interactable());
     const float start = view->SecondsLeft();
-    RunSeconds(1);
+    RunSeconds(1.2f);
     EXPECT_LT(view->SecondsLeft(), start);
 }
 
@@ -529,9 +552,17 @@ TEST_F(PairPlay, AHintDrawsABoltToEachOfItsTiles) {
         return count;
     };
     EXPECT_EQ(shown(), 0);
-    Booster("hintButton")->Get<UIHintButton>()->HintBtnClick();
+    const Ref<UIHintButton> button = Booster("hintButton")->Get<UIHintButton>();
+    button->HintBtnClick();
     RunSeconds(0.2f);
     EXPECT_EQ(shown(), 2);
+    // It sounds once; a second press while it runs shows and spends nothing.
+    EXPECT_EQ(std::ranges::count_if(Audio::Playing(),
+                                    [](const Ref<Sound>& sound) { return sound->Clip().Id().ends_with("/hint"); }),
+              1);
+    Hint::SetValue(3);
+    button->HintBtnClick();
+    EXPECT_EQ(Hint::Value(), 3);
     RunSeconds(3);
     EXPECT_EQ(shown(), 0);
 }

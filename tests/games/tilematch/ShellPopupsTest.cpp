@@ -3,6 +3,8 @@
 #include "app/shell/player/UserProperty.h"
 #include "app/shell/sound/MixerController.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/Sound.h"
 #include "engine/core/time/Time.h"
 #include "engine/input/Clipboard.h"
 #include "engine/render/Image.h"
@@ -189,8 +191,8 @@ TEST(TileMatchSettings, ASwitchWritesOnceItsCrossHasFadedAndTakesNoTapMeanwhile)
         EXPECT_TRUE(popup->InGame());
         EXPECT_EQ(Popups::VisibleCount(), 1);
 
-        // The id beside the copy button, on the clipboard once copied; the privacy page opens.
-        EXPECT_EQ(World::FindNode("PlayerId")->Get<Label>()->Text(), UserProperty::UserId());
+        // The copy button's label names what it copies, the id itself only on the clipboard; the privacy page opens.
+        EXPECT_EQ(World::FindNode("PlayerId")->Get<Label>()->Text(), "Your player ID");
         World::FindNode("copyIdButton")->Get<Button>()->Click();
         EXPECT_EQ(Clipboard::Text(), UserProperty::UserId());
         std::vector<std::string> opened;
@@ -390,6 +392,23 @@ TEST(TileMatchSounds, TunesSwitchByFadingTheMusicLevelAndTheLadderGivesWayToTheS
     RunSeconds(1.1f);
     EXPECT_EQ(sounds.Playing(), BgmKind::None);
     EXPECT_FLOAT_EQ(MusicVolume(), MixerController::SoundOn);
+}
+
+// A popup's named effect is the mode's: the next tune's start cuts it, as it cuts every effect of the mode.
+TEST(TileMatchSounds, APopupsEffectIsCutByTheNextTune) {
+    ModeSounds& sounds = SceneSounds();
+    const auto sounding = [](std::string_view name) {
+        return std::ranges::count_if(Audio::Playing(), [name](const Ref<Sound>& sound) {
+            return sound->Clip().Id().ends_with("/" + std::string(name));
+        });
+    };
+    ASSERT_GT(AudioClip::Find(kMatch3Shell.soundDatabase, "lose").Seconds(), 0.6f);
+    PlayEffect(kMatch3Shell.soundDatabase, "lose");
+    RunFrames(1);
+    ASSERT_EQ(sounding("lose"), 1);
+    sounds.PlayBGMusic(BgmKind::Main);
+    RunSeconds(0.6f);
+    EXPECT_EQ(sounding("lose"), 0);
 }
 
 TEST(TileMatchSounds, ClipsShareEightPlayersAndEachKeyIsHeldByItsOwnPlayback) {

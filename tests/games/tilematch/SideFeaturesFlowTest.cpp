@@ -60,8 +60,8 @@ TEST(TileMatchChest, TheRewardsComeOutAndTheButtonAfterThem) {
     EXPECT_EQ(World::FindNode("Title")->Get<Label>()->Text(), "Daily puzzle chest");
     RunSeconds(3.5f);
     ASSERT_TRUE(World::FindNode("Reward1"));
-    EXPECT_EQ(World::FindNode("Reward0")->FindChild("Amount")->Get<Label>()->Text(), "x300");
-    EXPECT_EQ(World::FindNode("Reward1")->FindChild("Amount")->Get<Label>()->Text(), "x3");
+    EXPECT_EQ(World::FindNode("Reward0")->FindChild("Amount")->Get<Label>()->Text(), "300");
+    EXPECT_EQ(World::FindNode("Reward1")->FindChild("Amount")->Get<Label>()->Text(), "3");
     EXPECT_FALSE(World::FindNode("Reward2"));
     // Showing credits nothing: the opener did.
     EXPECT_EQ(UserProperty::UserCoin(), 0);
@@ -376,11 +376,31 @@ TEST(TileMatchLuckyBox, TheChoiceGrowsInAndItsNoMoreComesASecondLater) {
     EXPECT_FLOAT_EQ(choice->LocalScale().x, 1);
     EXPECT_TRUE(noMore->IsActive());
     EXPECT_FLOAT_EQ(noMore->LocalScale().x, 1);
+    const auto shownOpen = [] {
+        int open = 0;
+        for (int i = 0; i < 9; ++i) {
+            const Ref<Node> box = World::FindNode("Box" + std::to_string(i));
+            if (box && box->FindChild("Opened") && box->FindChild("Opened")->IsActiveSelf()) ++open;
+        }
+        return open;
+    };
+    const Ref<Node> back = World::Find<LuckyBoxPopup>()->GetNode().FindDescendant("Close");
+    const Ref<Node> countdown = World::Find<LuckyBoxPopup>()->GetNode().FindDescendant("Tomorrow");
+    EXPECT_FALSE(back->IsActive()) << "no way back once the box is picked";
     World::Find<LuckyBoxPopup>()->OnNoMore();
     RunSeconds(0.25f);
     EXPECT_LT(choice->LocalScale().x, 0.95f);
+    EXPECT_EQ(shownOpen(), 1) << "the boxes wait for the choice to shrink away";
     RunSeconds(0.5f);
     EXPECT_FALSE(choice->IsActiveSelf());
+    // The reveal, then two seconds on the opened board with neither the countdown nor the way back, then the popup
+    // goes.
+    RunSeconds(1.5f);
+    EXPECT_GT(shownOpen(), 1);
+    EXPECT_FALSE(countdown->IsActive());
+    EXPECT_FALSE(back->IsActive());
+    RunSeconds(1.5f);
+    EXPECT_FALSE(World::Find<LuckyBoxPopup>());
 }
 
 // The pair's popup plays the same board and keeps what it gave in the pair's record.

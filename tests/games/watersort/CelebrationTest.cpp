@@ -1,4 +1,10 @@
-// The won level's celebration: hidden from the start, fireworks going off inside the area while shown.
+// The won level's celebration: hidden from the start, fireworks going off inside the area while shown; the mode's
+// scene shows it as a level is won and hides it as the next board is built or the menu comes back.
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/World.h"
+#include "engine/views/GameEventBus.h"
+#include "games/watersort/play/WSEvent.h"
 #include "games/watersort/widgets/EndGameHandler.h"
 #include "tests/support/Harness.h"
 
@@ -35,6 +41,25 @@ children:
     celebration.Hide();
     EXPECT_FALSE(fireworks->IsActiveSelf());
     EXPECT_FALSE(root->FindChild("Area")->IsActiveSelf());
+}
+
+TEST(WaterSortCelebration, TheModesSceneShowsItAtAWinAndHidesItAtTheNextBoardOrTheMenu) {
+    Finish(Scenes::Load("WaterSort"));
+    Instantiate("app/shell/services");
+    Build("GameModeController: {mode: WaterSort}");
+    RunFrames(2);
+    const Ref<Node> celebration = World::FindNode("Celebration");
+    ASSERT_TRUE(celebration);
+    const Ref<Node> fireworks = celebration->FindDescendant("Fireworks");
+    ASSERT_TRUE(fireworks);
+    EXPECT_FALSE(fireworks->IsActiveSelf());
+    WSEvent::OnLevelComplete();
+    EXPECT_TRUE(fireworks->IsActiveSelf());
+    WSEvent::OnPreStartGame(false);
+    EXPECT_FALSE(fireworks->IsActiveSelf());
+    WSEvent::OnLevelComplete();
+    GameEventBus::Send("BackToMain");
+    EXPECT_FALSE(fireworks->IsActiveSelf());
 }
 
 } // namespace

@@ -85,7 +85,10 @@ TEST(WaterSortPourMotion, TheSourceTurnsAboutItsLipOverTheTargetAndComesBack) {
 
         int steps = 0;
         out.MoveAndRotateToPour([&] { ++steps; });
-        RunSeconds(timeMove + 0.05f);
+        // The library's own ease: out-quad has turned three quarters of the way by half the time.
+        RunSeconds(timeMove / 2);
+        EXPECT_NEAR(std::abs(glm::degrees(glm::eulerAngles(out.model->Rotation()).z)), 45, 3);
+        RunSeconds(timeMove / 2 + 0.05f);
         ASSERT_EQ(steps, 1);
         const Ref<Node> lip = left ? out.leftPivot : out.rightPivot;
         ExpectNear(lip->Position(), in.RootHandler()->topPour->Position(), "the lip over the target's mouth");

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <optional>
 
 #include <fmt/format.h>
 
+#include "app/features/streak/StreakConfig.h"
 #include "app/features/streak/StreakGameSession.h"
 #include "app/features/streak/StreakMoneyTierView.h"
 #include "app/features/streak/StreakPopup.h"
@@ -10,6 +12,7 @@
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -391,6 +394,42 @@ TEST(WaterSortLadder, AWonRungClimbsIntoItsRowOfTheLadder) {
     EXPECT_NEAR(glm::distance(landed->Centre(), place.Centre()), 0, 2);
     EXPECT_NEAR(landed->Width(), place.Width(), 1);
     EXPECT_NEAR(landed->Height(), place.Height(), 1);
+}
+
+// A run reopened after it has climbed (after the app's end, or home) shows its rungs won and Play at once; a run just
+// chosen is introduced from its lowest rung.
+TEST(WaterSortLadder, AReopenedRunShowsItsRungsWonAtOnceAndANewOneIsIntroduced) {
+    Finish(Scenes::Load("WaterSort"));
+    Instantiate("app/shell/services");
+    Build("GameModeController: {mode: WaterSort}");
+    RunFrames(2);
+    GameEventBus::Send("GoToWSMainMenu");
+    RunSeconds(8);
+    Popups::HideAll(Pace::Instant);
+    RunFrames(2);
+    for (const int climbed : {4, 0}) {
+        StreakManager::StartMode(0);
+        StreakGameSession::currentStreak = climbed;
+        const Ref<Feature::Streak::StreakPopup> popup = Feature::Streak::StreakPopup::Show({});
+        RunSeconds(1.5f);
+        const Ref<Node> play = popup->GetNode().FindDescendant("Play");
+        EXPECT_TRUE(play->IsActive()) << climbed;
+        const Ref<Node> rows = popup->GetNode().FindDescendant("Rows");
+        EXPECT_EQ(rows->IsActive(), climbed > 0) << "the intro stands in the ladder's place";
+        if (climbed > 0) {
+            const auto prizes = StreakGameSession::Prizes();
+            for (Node* row : rows->Children()) {
+                const auto rung = std::ranges::find(prizes, row->Get<Feature::Streak::StreakMoneyTierView>()->Money(),
+                                                    &Feature::Streak::StreakPrizeData::money) -
+                                  prizes.begin();
+                const float tick = row->FindDescendant("Check")->Get<Image>()->GetColor().a;
+                EXPECT_EQ(tick, rung < climbed ? 1 : 0) << "rung " << rung;
+            }
+        }
+        popup->Hide();
+        RunSeconds(1);
+    }
+    StreakManager::ResetStreak();
 }
 
 TEST(WaterSortLevels, TheLevelLabelFollowsTheSavedLevelAtOnce) {

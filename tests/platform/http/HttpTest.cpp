@@ -1,3 +1,4 @@
+#include <chrono>
 #include <thread>
 
 #include <netinet/in.h>
@@ -30,14 +31,17 @@ public:
         close(listener);
     }
 
-    // Without a reply, it listens and hangs.
-    HttpResponse Serve(const HttpRequest& request, std::optional<std::string> reply) {
+    // Without a reply, it listens and hangs. The reply goes once the request is heard and `delay` has passed.
+    HttpResponse Serve(const HttpRequest& request, std::optional<std::string> reply,
+                       std::chrono::milliseconds delay = {}) {
+        const auto replyAt = std::chrono::steady_clock::now() + delay;
         const Task<HttpResponse> response = Http::Send(request);
         while (!response.IsDone()) {
             RunFrames();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             Listen();
             if (!reply || heard.empty() || !heard.ends_with(request.body)) continue;
+            if (std::chrono::steady_clock::now() < replyAt) continue;
             send(connection, reply->data(), reply->size(), MSG_NOSIGNAL);
             shutdown(connection, SHUT_WR);
             reply.reset();
@@ -95,6 +99,16 @@ TEST(Http, EveryBadServerEndsInItsKindOfError) {
         EXPECT_NE(response.error, "");
         EXPECT_EQ(Http::OpenRequests(), 0);
     }
+}
+
+TEST(Http, ARequestWithoutATimeOutWaitsForASlowAnswer) {
+    RawServer server;
+    HttpRequest request = HttpRequest::Get(server.url);
+    request.timeoutSeconds = HttpRequest::NoTimeOut;
+    const HttpResponse response =
+        server.Serve(request, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nhi", std::chrono::milliseconds(300));
+    EXPECT_TRUE(response.Succeeded()) << response.error;
+    EXPECT_EQ(response.body, "hi");
 }
 
 TEST(Http, LosingTheNetworkEndsOpenRequests) {

@@ -28,6 +28,7 @@ public:
     // Drops what has left the catalogue and creates what is new in it. The owner calls this once it is loaded.
     void OnLoad() {
         DropOrphans();
+        // Emptied first: a second call would otherwise list every object twice.
         groupDataMap.clear();
         for (const auto& [detailId, data] : datas) groupDataMap[FindGroupDetail(*data->Detail())->id].push_back(data);
         for (const GroupDetail* groupDetail : GroupDetails()) {

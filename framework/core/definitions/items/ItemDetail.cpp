@@ -76,11 +76,14 @@ const EnumDetail* ItemDetail::EnumDetail(int enumId) const {
 
 const UnlockContentDetail* ItemDetail::UnlockContent() const {
     const ItemDefinition* definition = Definition();
-    if (!definition || !definition->unlockedByProgress) return nullptr;
-    return UnlockContentAsset::Ins()->FindContent(unlockContentId);
+    if (!unlockContent && definition && definition->unlockedByProgress) {
+        unlockContent = UnlockContentAsset::Ins()->FindContent(unlockContentId);
+    }
+    return unlockContent;
 }
 
 void ItemDetail::SetUnlockContent(const UnlockContentDetail* content) {
+    unlockContent = content;
     unlockContentId = content ? content->id : NoId;
 }
 

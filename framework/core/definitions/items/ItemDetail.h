@@ -37,6 +37,7 @@ struct ItemDetail : BaseDetail<ItemDefinition> {
     }
 
     // Null unless its kind is unlocked by progress.
+    // Looked up once, for a kind unlocked by progress; what was set is given back as it was, whatever the kind.
     const UnlockContentDetail* UnlockContent() const;
     void SetUnlockContent(const UnlockContentDetail* content);
 
@@ -69,6 +70,7 @@ struct ItemDetail : BaseDetail<ItemDefinition> {
 
 private:
     mutable Ref<Node> uiObject;
+    mutable const UnlockContentDetail* unlockContent = nullptr;
 };
 
 } // namespace zelto

@@ -41,6 +41,7 @@ const UnlockContentDetail* UnlockContentAsset::FindContent(int unlockContentId) 
     return found == unlockContents.rend() ? nullptr : &*found;
 }
 
+// Refused before it is added: the list would otherwise hold two contents of one id.
 void UnlockContentAsset::AddContent(UnlockContentDetail content) {
     if (FindContent(content.id)) throw std::invalid_argument("Another unlock content has the id of " + content.name);
     unlockContents.push_back(std::move(content));

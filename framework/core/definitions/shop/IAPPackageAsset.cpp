@@ -14,6 +14,7 @@ void IAPPackageAsset::Describe(Fields& f) {
 }
 
 const IAPPackage* IAPPackageAsset::Find(std::string_view productId) const {
+    // An empty id names no package: it would match the first whose promotion id is empty, and grant that one.
     if (productId.empty()) return nullptr;
     for (const IAPPackage* package : Packages()) {
         if (package->ProductId() == productId || package->promotionProductId == productId) return package;

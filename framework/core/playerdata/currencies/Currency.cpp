@@ -11,7 +11,8 @@
 namespace zelto {
 namespace {
 
-// Seconds between attempts while the deadline server is failing.
+// Seconds between attempts while the deadline server is failing: at each of the hub's ticks, every refilling currency
+// would ask it twice a second.
 constexpr double GrowRetryDelay = 5;
 
 } // namespace

@@ -32,6 +32,8 @@ void UserCurrency::OnLoad() {
     }
 }
 
+// A currency stays in the file when its definition leaves the catalogue, but is given to nobody: its maximum, its name
+// and its refill are the definition's, and a caller could only fail on it.
 Ref<Currency> UserCurrency::Get(int id) {
     const Ref<UserCurrency> wallet = Ins();
     if (!wallet || !GameDefinitionAsset::Ins()->FindCurrency(id)) return nullptr;

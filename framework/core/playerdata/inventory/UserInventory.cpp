@@ -11,7 +11,8 @@
 namespace zelto {
 namespace {
 
-// Null, with a line in the log, when the detail's kind has no class.
+// Null, with a line in the log, when the detail's kind has no class; a class of that name that is no item counts as
+// none, as throwing here would stop the inventory's load, and every item with it.
 std::shared_ptr<Item> NewItemOf(const ItemDetail& detail) {
     const std::string kind = detail.Definition() ? detail.Definition()->name : "";
     for (const std::string& className : {kind, "zelto." + kind}) {
@@ -93,8 +94,9 @@ Ref<Item> UserInventory::AddItem(const ItemDetail& detail, int id) {
     const std::shared_ptr<Item> item = NewItemOf(detail);
     if (!item) return nullptr;
     item->InitFrom(detail, id);
+    // Making an item leaves the record as it was: a plain item is made again from the catalogue at each load, and
+    // whoever gives one changes its amount, which marks the record.
     items[id] = item;
-    dirty = true;
     return item.get();
 }
 
@@ -142,6 +144,8 @@ std::vector<Ref<Item>> UserInventory::ItemsOfKind(const std::type_info& kind) co
     return ItemsWhere([&](const Item& item) { return item.Definition() == definition; });
 }
 
+// Marks the record, unlike the other quiet changes: the file still holds the items, and a removal that it never
+// learns of would bring them back at the next start.
 void UserInventory::RemoveKind(const std::type_info& kind) {
     for (const Ref<Item>& item : ItemsOfKind(kind)) {
         const int id = item->Id();
@@ -153,7 +157,10 @@ void UserInventory::RemoveKind(const std::type_info& kind) {
 
 std::vector<Ref<Item>> UserInventory::UnlockItems(const UnlockConditionDetail* unlockCondition) {
     if (!unlockCondition) return {};
-    auto waiting = ItemsWhere([&](const Item& item) { return WaitsFor(item, *unlockCondition); });
+    // Every item of a kind unlocked by progress, also one made after the load: held only to the kinds that had items
+    // at the load, an item made later would stay locked for good once its condition had passed.
+    auto waiting = ItemsWhere(
+        [&](const Item& item) { return item.Definition()->unlockedByProgress && WaitsFor(item, *unlockCondition); });
     // Kind by kind, in the order that the kinds first appear among the items.
     std::map<const ItemDefinition*, size_t> kindOrder;
     for (const auto& [id, item] : items) kindOrder.try_emplace(item->Definition(), kindOrder.size());

@@ -44,10 +44,8 @@ void UIFeatureInfo::OnFeatureUpdated() {
     if (lockNode) lockNode->SetActive(locked);
     for (const Ref<Control>& button : buttons) button->SetInteractable(!locked);
 
-    if (!lockDescriptionText) return;
-    const std::string& description = feature->Config()->description;
-    description.starts_with("TXT_") ? lockDescriptionText->SetTerm(description)
-                                    : lockDescriptionText->SetText(description);
+    // Every label is localised: a description that is no term shows as it stands.
+    if (lockDescriptionText) lockDescriptionText->SetTerm(feature->Config()->description);
 }
 
 } // namespace zelto

@@ -11,8 +11,7 @@ namespace zelto {
 
 class CollectStatHandler;
 
-// With a `tokenCollect` it shows what the player last saw, and catches up as the first token lands. Made anew (its
-// scene loaded again), it first shows the season as it stood before the experience that its tokens are about to fly.
+// With a `tokenCollect` it shows what the player last saw, and catches up as the first token lands.
 class UIBattlePassButton : public Component, public IObserver {
 public:
     void OnNotify(IObservable& data, const Scopes& scopes) override;

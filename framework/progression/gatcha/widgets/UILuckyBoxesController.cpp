@@ -1,5 +1,7 @@
 #include "framework/progression/gatcha/widgets/UILuckyBoxesController.h"
 
+#include <algorithm>
+
 #include "engine/scene/SceneFields.h"
 #include "framework/core/hub/RewardConsumer.h"
 #include "framework/core/playerdata/LocalData.h"
@@ -22,8 +24,15 @@ void UILuckyBoxesController::Describe(Fields& f) {
 void UILuckyBoxesController::OnStart() {
     if (!boxContainer) boxContainer = &GetNode();
     UpdateBoxDetails();
-    if (countDownTime) countDownTime->StartWithDuration(UserGatcha::Ins()->LastLuckyBoxSeconds());
+    if (countDownTime) countDownTime->StartWithDuration(SecondsLeft());
     initialized = true;
+}
+
+// The wheel's next period drops the boxes too, and it comes first when the wheel's periods are the shorter.
+float UILuckyBoxesController::SecondsLeft() {
+    const UserGatcha& gatcha = *UserGatcha::Ins();
+    const float wheelLeft = gatcha.LastSeconds();
+    return wheelLeft > 0 ? std::min(gatcha.LastLuckyBoxSeconds(), wheelLeft) : gatcha.LastLuckyBoxSeconds();
 }
 
 void UILuckyBoxesController::OnEnable() {

@@ -19,6 +19,7 @@ protected:
     virtual void OnBoxClicked(UILuckyBox& widget);
 
 private:
+    static float SecondsLeft();
     void UpdateBoxDetails();
 
     // Its own node unless given.

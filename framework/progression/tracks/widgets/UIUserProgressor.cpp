@@ -58,6 +58,7 @@ void UIUserProgressor::OnStart() {
 
     const bool isActive = progressGroup->type == StatProgressType::Active;
     bufferStat = isActive ? progressGroup->bufferedStatId : progressGroup->bufferedProgressId;
+    // The label too, or it would stand empty until the next change of level.
     ShowLevel(lastValue);
     if (!autoUpdate) UpdateProgress();
     UserData::Ins()->Subscribe(this,

@@ -56,15 +56,73 @@ std::string Cut(std::string_view text, size_t maxUnits) {
     return EncodeUtf8(kept);
 }
 
-Value::Map SendableParameters(const Value::Map& parameters) {
-    Value::Map sendable;
-    for (const auto& [key, value] : parameters) {
-        if (sendable.size() == MaxParams) break;
-        if (!IsValidKey(key) || std::ranges::count(ServerOwnedParams, key) > 0) continue;
-        if (value.IsNull() || !std::isfinite(value.AsDouble())) continue;
-        sendable[key] = value.IsNumber() || value.IsBool() ? value : Value(Cut(value.ToString(), MaxStringLength));
+// Control characters other than a tab, a line feed and a carriage return as \u and four lower-case hex digits.
+void AppendString(std::string& out, std::string_view text, size_t maxLength) {
+    out += '"';
+    for (const char c : Cut(text, maxLength)) {
+        switch (c) {
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    out += fmt::format("\\u{:04x}", static_cast<int>(c));
+                } else {
+                    out += c;
+                }
+        }
     }
-    return sendable;
+    out += '"';
+}
+
+// False for what can't be written: nothing, and a number that is no finite one. A real number in its shortest form
+// that reads back the same, so 5.0 is 5.
+bool AppendValue(std::string& out, const Value& value) {
+    if (value.IsNull()) return false;
+    if (value.IsBool()) {
+        out += value.AsBool() ? "true" : "false";
+    } else if (value.IsInteger()) {
+        out += std::to_string(value.AsInt64());
+    } else if (value.IsNumber()) {
+        if (!std::isfinite(value.AsDouble())) return false;
+        std::string number = fmt::format("{}", value.AsDouble());
+        std::ranges::replace(number, 'e', 'E');
+        out += number;
+    } else {
+        AppendString(out, value.ToString(), MaxStringLength);
+    }
+    return true;
+}
+
+void AppendParams(std::string& out, const Value::Map& parameters) {
+    out += '{';
+    size_t written = 0;
+    for (const auto& [key, value] : parameters) {
+        if (written == MaxParams) break;
+        if (!IsValidKey(key) || std::ranges::count(ServerOwnedParams, key) > 0) continue;
+        const size_t start = out.size();
+        if (written > 0) out += ',';
+        AppendString(out, key, MaxKeyLength);
+        out += ':';
+        if (AppendValue(out, value)) {
+            ++written;
+        } else {
+            out.resize(start);
+        }
+    }
+    out += '}';
 }
 
 std::string FaultOfEventName(std::string_view name) {
@@ -90,15 +148,22 @@ bool IsValidKey(std::string_view key) {
 
 std::string BuildBody(std::string_view clientId, std::string_view sessionId, std::string_view eventName,
                       const Value::Map& parameters, std::string_view platform, std::string_view build) {
-    const Value body = Value::Map{
-        {"schemaVersion", 1},
-        {"clientId", Cut(clientId, MaxIdLength)},
-        {"sessionId", Cut(sessionId, MaxIdLength)},
-        {"event", Value::Map{{"name", Cut(eventName, MaxIdLength)}, {"params", SendableParameters(parameters)}}},
-        {"context", Value::Map{{"platform", Cut(platform, MaxStringLength)},
-                               {"build", Cut(build.empty() ? "unknown" : build, MaxStringLength)}}},
-    };
-    return body.ToJson();
+    std::string out;
+    out.reserve(256);
+    out += R"({"schemaVersion":1,"clientId":)";
+    AppendString(out, clientId, MaxIdLength);
+    out += R"(,"sessionId":)";
+    AppendString(out, sessionId, MaxIdLength);
+    out += R"(,"event":{"name":)";
+    AppendString(out, eventName, MaxIdLength);
+    out += R"(,"params":)";
+    AppendParams(out, parameters);
+    out += R"(},"context":{"platform":)";
+    AppendString(out, platform, MaxStringLength);
+    out += R"(,"build":)";
+    AppendString(out, build.empty() ? "unknown" : build, MaxStringLength);
+    out += "}}";
+    return out;
 }
 
 } // namespace zelto::tracking::TikTokTrackingJson

@@ -22,6 +22,15 @@ constexpr const char* SessionTimeKey = "trackingLastSessionTime";
 constexpr const char* SessionCountKey = "trackingPlayInDateCount";
 constexpr const char* NeverSet = "9999";
 
+// A failed session report leaves its message in the log.
+Task<> LogFailureOf(Task<std::string> post) {
+    try {
+        co_await post;
+    } catch (const std::exception& failure) {
+        Log::Error("{}", failure.what());
+    }
+}
+
 // The spellings, and a banner's counting as native, are what the backend expects.
 const OrderedMap<std::string, std::string> AdTypes{
     {"native", "native"},         {"native_no_fill", "native"},   {"banner", "native"},
@@ -84,8 +93,7 @@ public:
         Preferences::SetFloat(SessionTimeKey, secondsToday);
         Preferences::SetInt(SessionCountKey, sessionsToday);
         Preferences::Save();
-        Post("closeApp/", {{"avgSession", RoundToInt(secondsToday / static_cast<float>(sessionsToday))}})
-            .IgnoreFailure();
+        LogFailureOf(Post("closeApp/", {{"avgSession", RoundToInt(secondsToday / static_cast<float>(sessionsToday))}}));
     }
 
 private:

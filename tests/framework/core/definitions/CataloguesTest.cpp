@@ -222,4 +222,13 @@ TEST(Items, OrphansAreDroppedAndChoicesParse) {
     EXPECT_THAT(Ids(ItemAsset::Ins()->FindByDefinition("Hat")), ElementsAre(10));
     EXPECT_EQ(ItemAsset::Ins()->Find(10)->Type<PeriodType>(3), PeriodType::Week);
     EXPECT_EQ(ItemAsset::Ins()->Find(10)->Type<CurrencyType>(3), CurrencyType::Hard);
+
+    // A kind that progress doesn't unlock looks up no content, but gives back one that was set.
+    ItemDetail hat = *ItemAsset::Ins()->Find(10);
+    EXPECT_FALSE(hat.UnlockContent());
+    UnlockContentDetail content;
+    content.id = 90;
+    hat.SetUnlockContent(&content);
+    EXPECT_EQ(hat.UnlockContent(), &content);
+    EXPECT_EQ(hat.unlockContentId, 90);
 }

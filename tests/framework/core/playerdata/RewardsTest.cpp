@@ -167,19 +167,26 @@ TEST_F(Inventory, AConditionUnlocksItsItemsKindByKind) {
 definitions: [{id: 1, name: Gadget, unlockedByProgress: true}, {id: 2, name: Gizmo, unlockedByProgress: true}]
 items:
   - {id: 30, name: Hammer, definitionId: 1, unlockContentId: 80}
-  - {id: 31, name: Drill, definitionId: 2, unlockContentId: 81}
+  - {id: 31, name: Drill, definitionId: 2, unlockContentId: 81, active: false}
   - {id: 32, name: Sword, definitionId: 1, unlockContentId: 82})");
     SetCatalogue("UnlockContentAsset", R"(
 groups: [{id: 20, name: Level, statId: 20}]
 datas: [{id: 70, name: Level five, groupId: 20, statId: 20, requireValue: 5}]
 unlockContents: [{id: 80, conditionId: 70}, {id: 81, conditionId: 70}, {id: 82, conditionId: 70}])");
     const UnlockConditionDetail* levelFive = UnlockContentAsset::Ins()->FindCondition(70);
+    // Drill's kind had no item at the load: one made later waits for its condition all the same. Making it leaves
+    // the record as it was.
+    UserInventory::Ins()->dirty = false;
+    EXPECT_TRUE(UserInventory::FindOrCreate(Drill)->Locked());
+    EXPECT_FALSE(UserInventory::Ins()->dirty);
 
     std::vector<int> unlocked;
     for (const Ref<Item>& item : UserInventory::Ins()->UnlockItems(levelFive)) unlocked.push_back(item->Id());
     EXPECT_THAT(unlocked, ElementsAre(Hammer, Sword, Drill));
     EXPECT_FALSE(UserInventory::Find(Drill)->Locked());
+    UserInventory::Ins()->dirty = false;
     EXPECT_TRUE(UserInventory::Ins()->UnlockItems(levelFive).empty());
+    EXPECT_FALSE(UserInventory::Ins()->dirty);
 }
 
 TEST_F(Stats, NotifyTheIdThenTheNameAndRefuseTheWrongKind) {
