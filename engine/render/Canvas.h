@@ -47,6 +47,8 @@ public:
     Mode RenderMode() const { return mode; }
     // The camera that it is bound to: the main one unless it was given another. Empty for an overlay.
     Ref<Camera> WorldCamera() const;
+    // The one that it was given; empty when it goes with the main one.
+    Ref<Camera> GivenCamera() const { return camera; }
     // Binds it to a camera, or with none makes it an overlay.
     void SetWorldCamera(Ref<Camera> value);
     // How a root canvas meets a screen of another shape: 0 fits the reference width, 1 the height, and between them

@@ -15,6 +15,7 @@
 #include "framework/services/remoteconfig/RemoteConfig.h"
 #include "games/deal/DealPrize.h"
 #include "games/deal/board/CaseInGame.h"
+#include "games/deal/boosters/AutoPlayManager.h"
 #include "games/deal/helps/HelpSystemManager.h"
 #include "games/deal/phases/BankOfferPhase.h"
 #include "games/deal/phases/ShowMoneyBarPhase.h"
@@ -62,6 +63,11 @@ Ref<ShowMoneyBarPhase> GameManager::MoneyBoard() const {
 
 Ref<BankOfferPhase> GameManager::BankOffer() const {
     return GetPhase(Phase::BankOfferPhase).As<BankOfferPhase>();
+}
+
+bool GameManager::IsAutoPlayEnabled() {
+    const Ref<AutoPlayManager> autoPlay = AutoPlayManager::Ins();
+    return autoPlay && autoPlay->IsEnabled();
 }
 
 bool GameManager::IsOnCaseScreen() const {

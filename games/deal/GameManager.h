@@ -56,7 +56,7 @@ struct DealGameState {
     bool hasUsedUndo = false;
     bool isUndoInProgress = false;
     bool hasUsedHint = false;
-    // The next opening reshuffles first.
+    // The next opening reshuffles first. A game's end takes it too: the next game never showed that hint.
     bool isShowingHint = false;
     bool hasResolvedCaseDouble = false;
     // The remote setting, read once a game.
@@ -157,6 +157,8 @@ public:
     static bool BoosterUndoEnabled();
     static BoosterUseScope BoosterUndoUseScope();
     bool CanUndo() const;
+    // The developer's autoplay is there and switched on.
+    static bool IsAutoPlayEnabled();
     void DoUndo();
     bool CanUseHint() const { return BoosterHintEnabled() && !hasUsedHint; }
     void ResetPerRoundBoosters();

@@ -30,6 +30,15 @@ public:
     Value lastExtra;
 };
 
+// The banner is shown the first time with ShowBannerAd and brought back afterwards with DisplayBanner.
+class TradPlusBannerFormat : public TradPlusFormat<BannerAds> {
+public:
+    using TradPlusFormat::TradPlusFormat;
+
+    void ShowBannerAd(const std::string& adUnit, const std::string& sceneId) { source.Show(); }
+    void DisplayBanner(const std::string& adUnit) { source.Show(); }
+};
+
 class TradPlusSdk : public Object {
     BannerAds localBanner;
     FullScreenAds localInterstitial{FullScreenAds::Format::Interstitial};
@@ -48,7 +57,7 @@ public:
     Event<bool> onInitFinish;
     Event<const std::string&> onIsTPWStringResult;
 
-    TradPlusFormat<BannerAds> banner{localBanner};
+    TradPlusBannerFormat banner{localBanner};
     TradPlusFormat<FullScreenAds> interstitial{localInterstitial};
     TradPlusFormat<FullScreenAds> rewardVideo{localRewardVideo};
 

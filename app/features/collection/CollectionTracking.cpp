@@ -9,6 +9,8 @@
 namespace Feature::Collection::CollectionTracking {
 namespace {
 
+using namespace CollectionTrackingDefine;
+
 void Send(const std::string& name, Value::Map parameters) {
     std::string line = "[Tracking] " + name;
     for (const auto& [key, value] : parameters) line += fmt::format(" | {}: {}", key, value.ToString());
@@ -26,62 +28,61 @@ int OwnedPieceCount(int groupId, int itemId, std::optional<int> exceptPieceId = 
 
 void SendCollectionOpen(const std::string& source) {
     const CollectionSaveData& saved = *CollectionSaveData::Ins();
-    Send("royal_collections_menu_open", {{"collection_total", CollectionAsset::Ins()->ItemCount()},
-                                         {"completed_item_count", saved.GetUnlockedItemCount()},
-                                         {"owned_piece_count_total", Count(saved.BoughtPieces())},
-                                         {"soft_currency_balance", Cash::Value()},
-                                         {"source", source}});
+    Send(kOpenCollection, {{kCollectionTotal, CollectionAsset::Ins()->ItemCount()},
+                           {kCompletedItemCount, saved.GetUnlockedItemCount()},
+                           {kOwnedPieceCountTotal, Count(saved.BoughtPieces())},
+                           {kSoftCurrencyBalance, Cash::Value()},
+                           {kSource, source}});
 }
 
 void SendViewItem(int groupId, int itemId) {
-    Send("royal_item_view", {{"item_id", std::to_string(itemId)},
-                             {"item_unlock", CollectionSaveData::Ins()->IsItemUnlocked(groupId, itemId)},
-                             {"owned_piece_count", OwnedPieceCount(groupId, itemId)},
-                             {"soft_currency_balance", Cash::Value()}});
+    Send(kViewItem, {{kItemId, std::to_string(itemId)},
+                     {kItemUnlock, CollectionSaveData::Ins()->IsItemUnlocked(groupId, itemId)},
+                     {kOwnedPieceCount, OwnedPieceCount(groupId, itemId)},
+                     {kSoftCurrencyBalance, Cash::Value()}});
 }
 
 void SendPiecePurchaseResult(int groupId, int itemId, int pieceId, const std::string& result,
                              const std::string& failReason, int piecePrice, int softCurrencyBalanceBefore) {
-    Send("royal_item_piece_purchase_result",
-         {{"item_id", std::to_string(itemId)},
-          {"piece_id", std::to_string(pieceId)},
-          {"result", result},
-          {"fail_reason", failReason},
-          {"piece_price", piecePrice},
-          {"soft_currency_balance_before", softCurrencyBalanceBefore},
-          {"completed_piece_count_in_item_before", OwnedPieceCount(groupId, itemId, pieceId)}});
+    Send(kPiecePurchase, {{kItemId, std::to_string(itemId)},
+                          {kPieceId, std::to_string(pieceId)},
+                          {kResult, result},
+                          {kFailReason, failReason},
+                          {kPiecePrice, piecePrice},
+                          {kSoftCurrencyBalanceBefore, softCurrencyBalanceBefore},
+                          {kCompletedPieceCountInItemBefore, OwnedPieceCount(groupId, itemId, pieceId)}});
 }
 
 void SendNoMoneyPopupShow(int itemId, int pieceId, int piecePrice, int softCurrencyBalance) {
-    Send("no_money_popup_show", {{"item_id", std::to_string(itemId)},
-                                 {"piece_id", std::to_string(pieceId)},
-                                 {"piece_price", piecePrice},
-                                 {"soft_currency_balance", softCurrencyBalance}});
+    Send(kNoMoneyPopupShow, {{kItemId, std::to_string(itemId)},
+                             {kPieceId, std::to_string(pieceId)},
+                             {kPiecePrice, piecePrice},
+                             {kSoftCurrencyBalance, softCurrencyBalance}});
 }
 
 void SendNoMoneyPopupChoice(const std::string& choice, int itemId, int pieceId, int piecePrice,
                             int softCurrencyBalance) {
-    Send("no_money_popup_choice", {{"choice", choice},
-                                   {"item_id", std::to_string(itemId)},
-                                   {"piece_id", std::to_string(pieceId)},
-                                   {"piece_price", piecePrice},
-                                   {"soft_currency_balance", softCurrencyBalance}});
+    Send(kNoMoneyPopupChoice, {{kChoice, choice},
+                               {kItemId, std::to_string(itemId)},
+                               {kPieceId, std::to_string(pieceId)},
+                               {kPiecePrice, piecePrice},
+                               {kSoftCurrencyBalance, softCurrencyBalance}});
 }
 
 void SendItemComplete(int itemId, int pieceCountRequired, int totalCost, int userTotalMatch,
                       int daysSinceFirstPieceInItemPurchase) {
-    Send("royal_item_complete", {{"item_id", std::to_string(itemId)},
-                                 {"piece_count_required", pieceCountRequired},
-                                 {"total_cost", totalCost},
-                                 {"user_total_match", userTotalMatch},
-                                 {"days_since_first_piece_in_item_purchase", daysSinceFirstPieceInItemPurchase}});
+    Send(kItemComplete, {{kItemId, std::to_string(itemId)},
+                         {kPieceCountRequired, pieceCountRequired},
+                         {kTotalCost, totalCost},
+                         {kUserTotalMatch, userTotalMatch},
+                         {kDaysSinceFirstPieceInItemPurchase, daysSinceFirstPieceInItemPurchase}});
 }
 
 void SendItemCompleteAll(int completedItemCount, int totalPieceCount, int totalCost, int daysSinceFirstPiecePurchase) {
-    Send("royal_item_complete_all", {{"completed_item_count", completedItemCount},
-                                     {"total_piece_count", totalPieceCount},
-                                     {"total_cost", totalCost},
-                                     {"days_since_first_piece_purchase", daysSinceFirstPiecePurchase}});
+    Send(kItemCompleteAll, {{kCompletedItemCount, completedItemCount},
+                            {kTotalPieceCount, totalPieceCount},
+                            {kTotalCost, totalCost},
+                            {kDaysSinceFirstPiecePurchase, daysSinceFirstPiecePurchase}});
 }
 
 } // namespace Feature::Collection::CollectionTracking

@@ -79,6 +79,7 @@ void UICollectionItemPopup::OnShow() {
 
 void UICollectionItemPopup::OnWillHide() {
     BasePopup::OnWillHide();
+    // A celebration still pending would start its fireworks after the hide that stops them, and they would never end.
     celebration.Kill();
     CollectionTutorial::Ins()->NotifyCloseStepIfTargetInside(GetNode());
 }

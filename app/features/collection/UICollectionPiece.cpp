@@ -33,7 +33,7 @@ void UICollectionPiece::SetData(int itsGroupId, int itsItemId, const CollectionP
 }
 
 NodeRef UICollectionPiece::TutorialTarget() const {
-    return thumbnailImage ? NodeRef(thumbnailImage->GetNode()) : NodeRef(GetNode());
+    return uiButton ? NodeRef(uiButton->GetNode()) : NodeRef(GetNode());
 }
 
 bool UICollectionPiece::CanBuy() const {

@@ -18,7 +18,7 @@ class UICollectionPiece : public Component {
 public:
     void SetData(int itsGroupId, int itsItemId, const CollectionPiece& shown);
     bool CanBuy() const;
-    // Where the first-purchase hand points: the picture, which leaves the price below it in view.
+    // Where the first-purchase hand points: the piece's button.
     NodeRef TutorialTarget() const;
     void Describe(Fields& f) override;
 

@@ -1,5 +1,7 @@
 #include "app/features/dailyquests/DailyQuestAsset.h"
 
+#include <algorithm>
+
 #include "engine/content/Fields.h"
 
 namespace Feature::DailyQuest {
@@ -16,8 +18,14 @@ bool DailyQuestAsset::IsFallbackGroup(int groupId) const {
 }
 
 void DailyQuestAsset::SetFallbackGroup(int groupId, bool isFallback) {
-    std::erase_if(groups, [&](const auto& group) { return group.groupId == groupId; });
-    if (isFallback) groups.push_back({groupId, true});
+    const auto found = std::ranges::find(groups, groupId, &DailyQuestGroupConfig::groupId);
+    if (found == groups.end()) {
+        if (isFallback) groups.push_back({groupId, true});
+    } else if (isFallback) {
+        found->isFallback = true;
+    } else {
+        groups.erase(found);
+    }
 }
 
 void DailyQuestAsset::Describe(Fields& f) {

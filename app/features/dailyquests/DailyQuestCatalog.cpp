@@ -58,6 +58,10 @@ std::vector<DailyQuestDefinition> DailyQuestCatalog::GetQuests(DayOfWeek day) {
     return ListExt::FindAll(Quests, [day](const DailyQuestDefinition& quest) { return quest.dayOfWeek == day; });
 }
 
+std::vector<DailyQuestDefinition> DailyQuestCatalog::GetQuests(const DateTime& date) {
+    return GetQuests(date.Weekday());
+}
+
 const DailyQuestDefinition* DailyQuestCatalog::Find(std::string_view questId) {
     const auto found = std::ranges::find(Quests, questId, &DailyQuestDefinition::id);
     return found == std::end(Quests) ? nullptr : found;

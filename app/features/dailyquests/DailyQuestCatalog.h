@@ -49,6 +49,8 @@ namespace DailyQuestCatalog {
 
 std::span<const DailyQuestDefinition> AllQuests();
 std::vector<DailyQuestDefinition> GetQuests(DayOfWeek day);
+// Those of the date's day of the week.
+std::vector<DailyQuestDefinition> GetQuests(const DateTime& date);
 // Null when there is none.
 const DailyQuestDefinition* Find(std::string_view questId);
 

@@ -105,6 +105,7 @@ void DoDailyAction(int actionId, GameModeEnum gameMode, DailyQuestMode mode, int
     sendAs(today);
 
     if (std::exchange(isSendingFallbackAction, true)) return;
+    // A day whose replay throws is logged, and the other days still get theirs rather than lose their progress.
     for (const DayOfWeek day : std::set(selection.activeFallbackDays)) {
         if (day != today) RunGuarded(App, [&] { sendAs(day); });
     }
@@ -158,6 +159,8 @@ QuestList DailyQuestService::AllTodayQuests() {
     return all;
 }
 
+// Built afresh at each call rather than once a day: a group that is not daily can renew within the day (one that
+// refreshes when completed), which replaces its quests, and a list kept from before would still hold the old ones.
 QuestList DailyQuestService::GetSeparateQuests() {
     QuestList separate;
     for (const QuestGroupDetail* group : QuestAsset::Ins()->Groups()) {

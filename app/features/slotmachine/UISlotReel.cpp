@@ -51,8 +51,11 @@ void UISlotReel::PulseBorder(int pulses) {
     borderTween = Tween::Fade(borderGlow, 1, 0.18f).Yoyo(2 * pulses);
 }
 
+// A reel laid out with no height yet takes its rows from an item's own height.
 float UISlotReel::RowHeight() const {
-    return std::max(content->Size().y / static_cast<float>(StripCount()), 1.0f);
+    if (content->Size().y > 0) return content->Size().y / static_cast<float>(StripCount());
+    if (cells.empty() || !cells.front().view) return 100;
+    return std::max(cells.front().view->GetNode().Size().y, 1.0f);
 }
 
 UISlotReel::Items UISlotReel::WinItems() const {

@@ -12,10 +12,9 @@ void FindCamera::Describe(Fields& f) {
 }
 
 void FindCamera::OnUpdate() {
-    if (bound) return;
+    const Ref<Canvas> canvas = Get<Canvas>();
+    if (!canvas || canvas->GivenCamera()) return;
     for (const Ref<Camera>& camera : Camera::All()) {
-        if (camera->GetNode().Name() != cameraName) continue;
-        bound = camera;
-        return Get<Canvas>()->SetWorldCamera(camera);
+        if (camera->GetNode().Name() == cameraName) return canvas->SetWorldCamera(camera);
     }
 }

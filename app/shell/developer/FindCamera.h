@@ -1,4 +1,4 @@
-// Binds the canvas beside it to the camera of a given name, as soon as there is one.
+// Binds the canvas beside it to the camera of a given name while the canvas has no camera of its own.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -11,6 +11,4 @@ private:
     void OnUpdate() override;
 
     std::string cameraName;
-    // A canvas without a camera of its own answers with the main one, so it can't be asked.
-    Ref<Component> bound;
 };

@@ -22,5 +22,8 @@ void UIChangeLanguageImg::Describe(Fields& f) {
 
 void UIChangeLanguageImg::OnCreate() {
     if (!img) img = Get<Image>();
+    // The engine's event, which the final boot step's choice of language raises: the deal game's broker is no
+    // shell widget's to hear. It hears later switches too.
     Terms::OnLanguageChanged().Add(this, &UIChangeLanguageImg::ChangeImageByLanguage);
+    ChangeImageByLanguage();
 }

@@ -107,9 +107,9 @@ void CustomProgressbarOf<BaseBar>::SetPercent(float coefficient, float cur, floa
 template <class BaseBar>
 void CustomProgressbarOf<BaseBar>::Animate(float target, const std::string& text, float animDuration, float delay,
                                            Callback<> callback) {
-    this->SetText(text);
     const float from = std::exchange(this->percent, std::clamp(target, 0.0f, 1.0f));
-    // A tween of its own, so that an earlier one runs out beside it.
+    // A tween of its own, so that an earlier one runs out beside it. The label reads the new numbers from its first
+    // step, once the delay has run.
     const auto show = [this, text](float shown) {
         ShowFill(shown);
         this->SetText(text);

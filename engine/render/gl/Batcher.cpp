@@ -1,5 +1,6 @@
 #include "engine/render/gl/Batcher.h"
 
+#include <optional>
 #include <ranges>
 
 #include "engine/render/Graphic.h"
@@ -13,15 +14,19 @@ namespace {
 // The built-in shader samples with a bias of -0.75, so a level below the texture itself is taken only where one pixel
 // spans more than 2^1.25 texels. A little less than that, for rounding.
 constexpr float MostTexelsPerPixel = 2.25f;
+// And the smallest copy, two levels down, wherever one pixel spans at least 2^2.25 texels (4.76). A little more than
+// that, for rounding.
+constexpr float FewestTexelsPerPixelForSmallest = 5;
 
-} // namespace
-
-// Worked out as OpenGL does: in each triangle, from the steps in texels of one pixel across and one pixel up.
-bool Batcher::Minifies(const DrawnGraphic& drawn, const Texture& texture, std::span<const Vertex> vertices,
-                       float cameraScale) {
+// Calls `each` with the squared length of the longer of the steps in texels of one pixel across and one pixel up, in
+// each triangle, until it answers true, and says whether it did; as OpenGL works out the level that it samples, the
+// steps being the same all over a triangle without perspective. Nothing is known under perspective, which gives
+// nullopt.
+template <class Each>
+std::optional<bool> AnyTriangle(const DrawnGraphic& drawn, const Texture& texture, std::span<const Vertex> vertices,
+                                float cameraScale, Each each) {
     const Mat4& toClip = drawn.builtToClip;
-    // Under perspective the steps change across a triangle.
-    if (toClip[0][3] != 0 || toClip[1][3] != 0 || toClip[2][3] != 0) return true;
+    if (toClip[0][3] != 0 || toClip[1][3] != 0 || toClip[2][3] != 0) return std::nullopt;
     Vec2 pixelsPerUnit = Screen::Viewport().Size() * 0.5f / toClip[3][3];
     if (drawn.camera) pixelsPerUnit *= cameraScale;
     const Vec2 texels(texture.Width(), texture.Height());
@@ -36,11 +41,27 @@ bool Batcher::Minifies(const DrawnGraphic& drawn, const Texture& texture, std::s
             const glm::mat2 steps =
                 glm::mat2((corner[b].uv - corner[0].uv) * texels, (corner[c].uv - corner[0].uv) * texels) *
                 glm::inverse(across);
-            const float most = MostTexelsPerPixel * MostTexelsPerPixel;
-            if (glm::dot(steps[0], steps[0]) > most || glm::dot(steps[1], steps[1]) > most) return true;
+            if (each(std::max(glm::dot(steps[0], steps[0]), glm::dot(steps[1], steps[1])))) return true;
         }
     }
     return false;
+}
+
+} // namespace
+
+bool Batcher::Minifies(const DrawnGraphic& drawn, const Texture& texture, std::span<const Vertex> vertices,
+                       float cameraScale) {
+    constexpr float Most = MostTexelsPerPixel * MostTexelsPerPixel;
+    return AnyTriangle(drawn, texture, vertices, cameraScale, [](float steps) { return steps > Most; }).value_or(true);
+}
+
+bool Batcher::SamplesOnlySmallest(const DrawnGraphic& drawn, const Texture& texture, std::span<const Vertex> vertices,
+                                  float cameraScale) {
+    constexpr float Fewest = FewestTexelsPerPixelForSmallest * FewestTexelsPerPixelForSmallest;
+    const std::optional<bool> larger =
+        AnyTriangle(drawn, texture, vertices, cameraScale, [](float steps) { return steps < Fewest; });
+    // A mesh with no triangle to draw samples nothing.
+    return larger == false && !vertices.empty();
 }
 
 void Batcher::Build(std::span<const DrawnGraphic> graphics, float cameraScale) {
@@ -59,7 +80,10 @@ void Batcher::Build(std::span<const DrawnGraphic> graphics, float cameraScale) {
             // A material's own shader may sample without the bias.
             const bool minified = part.texture && part.texture->HasMipmaps() &&
                                   (material || Minifies(drawn, *part.texture, vertices, cameraScale));
-            Add({part.texture.get(), material, drawn.clip, drawn.mask, opaque}, {&drawn, vertices, bounds, minified});
+            const bool smallestOnly =
+                minified && !material && SamplesOnlySmallest(drawn, *part.texture, vertices, cameraScale);
+            Add({part.texture.get(), material, drawn.clip, drawn.mask, opaque},
+                {&drawn, vertices, bounds, minified, smallestOnly});
         }
     }
 }
@@ -70,13 +94,14 @@ void Batcher::Add(const State& state, const Piece& piece) {
 
     Batch* batch = EarliestPlace(state, piece.bounds);
     if (!batch) {
-        batches.push_back({state, piece.bounds, piece.minified, index, index});
+        batches.push_back({state, piece.bounds, piece.minified, piece.smallestOnly, index, index});
         return;
     }
     pieces[static_cast<std::size_t>(batch->last)].next = index;
     batch->last = index;
     batch->bounds = batch->bounds.Union(piece.bounds);
     batch->minified |= piece.minified;
+    batch->smallestOnly &= piece.smallestOnly;
 }
 
 // The earliest leaves the most room for what is drawn over the piece later.

@@ -29,6 +29,8 @@ public:
         Rect bounds;
         // Drawn small enough that the texture's smaller copies are sampled.
         bool minified = false;
+        // Drawn so small that only the smallest of them is.
+        bool smallestOnly = false;
         int next = End;
     };
 
@@ -37,6 +39,8 @@ public:
         Rect bounds;
         // Whether any of its pieces is; the rest come out the same either way.
         bool minified = false;
+        // Whether every one of its pieces samples only the smallest copy.
+        bool smallestOnly = false;
         int first = End;
         int last = End;
     };
@@ -45,6 +49,9 @@ public:
     // that scale of the screen.
     static bool Minifies(const DrawnGraphic& drawn, const Texture& texture, std::span<const Vertex> vertices,
                          float cameraScale);
+    // Whether every pixel of the part, drawn by the built-in shader, samples only the texture's smallest copy.
+    static bool SamplesOnlySmallest(const DrawnGraphic& drawn, const Texture& texture, std::span<const Vertex> vertices,
+                                    float cameraScale);
 
     // The result points into the graphics and their meshes, so it is for use at once.
     void Build(std::span<const DrawnGraphic> graphics, float cameraScale = 1);

@@ -481,7 +481,7 @@ void Rasteriser::DrawGraphics(const DrawList& list, std::size_t first, std::size
     batcher.Build(list.Graphics().subspan(first, end - first), list.CameraScale());
     for (const Batcher::Batch& batch : batcher.Batches()) {
         ApplyMask(list, batch.state.mask);
-        Apply(batch.state, batch.minified);
+        Apply(batch.state, batch.minified, batch.smallestOnly);
         for (int index = batch.first; index != Batcher::End; index = batcher.PieceAt(index).next) {
             const Batcher::Piece& piece = batcher.PieceAt(index);
             Append(*piece.drawn, piece.vertices, piece.drawn->hiddenPart);
@@ -490,7 +490,7 @@ void Rasteriser::DrawGraphics(const DrawList& list, std::size_t first, std::size
     }
 }
 
-void Rasteriser::Apply(const Batcher::State& state, bool minified) {
+void Rasteriser::Apply(const Batcher::State& state, bool minified, bool smallestOnly) {
     Scissor(state.clip);
     if (state.material) {
         shaders.Use(*state.material, textures);
@@ -499,7 +499,7 @@ void Rasteriser::Apply(const Batcher::State& state, bool minified) {
         shaders.Use(state.texture ? ShaderCache::BuiltIn::Textured : ShaderCache::BuiltIn::Plain);
         SetBlend(state.opaque ? Blend::Opaque : Blend::Alpha);
     }
-    textures.Bind(0, state.texture, minified);
+    textures.Bind(0, state.texture, minified, smallestOnly);
 }
 
 void Rasteriser::ApplyMask(const DrawList& list, int mask) {

@@ -71,7 +71,7 @@ private:
     // The rects that hide the pass's meshes, in the pixels of the picture being drawn.
     std::span<const Rect> HiddenRects(const DrawList& list, const DrawList::Pass& pass);
     void DrawGraphics(const DrawList& list, std::size_t first, std::size_t end);
-    void Apply(const Batcher::State& state, bool minified);
+    void Apply(const Batcher::State& state, bool minified, bool smallestOnly);
     void ApplyMask(const DrawList& list, int mask);
     int WriteStencil(const DrawList& list, int mask);
     // Leaves out of the quads what lies inside the hole, a rect of whole screen pixels.

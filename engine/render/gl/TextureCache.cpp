@@ -104,7 +104,7 @@ TextureCache::TextureCache() : white(Texture::Create(Bitmap(1, 1))) {
     glSamplerParameteri(mipmapSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
-void TextureCache::Bind(int unit, const Texture* texture, bool minified) {
+void TextureCache::Bind(int unit, const Texture* texture, bool minified, bool smallestOnly) {
     if (!texture) texture = white.get();
     Entry& entry = entries[texture];
     if (entry.name == 0) {
@@ -117,10 +117,19 @@ void TextureCache::Bind(int unit, const Texture* texture, bool minified) {
     glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
     glBindTexture(GL_TEXTURE_2D, entry.name);
     glBindSampler(static_cast<GLuint>(unit), entry.mipmapped && minified ? mipmapSampler : plainSampler);
-    if (entry.version == texture->version) return;
+    // The smallest copy alone has no room for the larger ones, which a new texture makes.
+    const bool wantsLarger = entry.smallestOnly && !smallestOnly;
+    if (entry.version == texture->version && !wantsLarger) return;
+    if (wantsLarger) {
+        glDeleteTextures(1, &entry.name);
+        glGenTextures(1, &entry.name);
+        glBindTexture(GL_TEXTURE_2D, entry.name);
+        entry.version = -1;
+    }
     const bool allocated = entry.version >= 0;
     entry.version = texture->version;
-    entry.mipmapped = Upload(*texture, allocated);
+    entry.smallestOnly = smallestOnly && texture->HasMipmaps();
+    entry.mipmapped = Upload(*texture, allocated, entry.smallestOnly);
     // A picture's pixels were decoded to be uploaded, and what they took is free again.
     hasFreed = hasFreed || entry.fromFile;
     glBindSampler(static_cast<GLuint>(unit), entry.mipmapped && minified ? mipmapSampler : plainSampler);
@@ -165,7 +174,7 @@ void TextureCache::ReleaseUnused() {
 // The room for the picture and the smaller copies that are drawn is made once, at its full size, rather than left to
 // the driver to guess from the picture alone and to make again when the copies come. A texture's size never changes,
 // so a new version of it is written into the room that the first one made.
-bool TextureCache::Upload(const Texture& texture, bool allocated) {
+bool TextureCache::Upload(const Texture& texture, bool allocated, bool smallestOnly) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (texture.format == Texture::Format::SingleChannel) {
         if (!allocated) glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, texture.width, texture.height);
@@ -182,7 +191,8 @@ bool TextureCache::Upload(const Texture& texture, bool allocated) {
     }
 
     // A picture read ahead was made ready for the card where it was read.
-    if (const std::vector<Bitmap> levels = texture.TakeReadAheadForDrawing(); !levels.empty()) {
+    if (std::vector<Bitmap> levels = texture.TakeReadAheadForDrawing(); !levels.empty()) {
+        if (smallestOnly) levels.erase(levels.begin(), levels.end() - 1);
         if (!allocated) {
             glTexStorage2D(GL_TEXTURE_2D, static_cast<int>(levels.size()), GL_RGBA8, levels[0].Width(),
                            levels[0].Height());
@@ -191,7 +201,7 @@ bool TextureCache::Upload(const Texture& texture, bool allocated) {
             glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, each.Width(), each.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
                             each.Data());
         }
-        return true;
+        return levels.size() > 1;
     }
 
     // The smaller copies are made here, each from the last, rather than by the driver: software OpenGL draws them as
@@ -202,8 +212,14 @@ bool TextureCache::Upload(const Texture& texture, bool allocated) {
     Bitmap pixels = PixelsOf(texture);
     Premultiply(pixels);
     const int levels = LevelsOf(pixels);
-    if (!allocated) glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, pixels.Width(), pixels.Height());
     Int2 size(pixels.Width(), pixels.Height());
+    if (smallestOnly) {
+        for (int level = 1; level < levels; ++level) size = Halve(pixels.Data(), size, pixels.Data());
+        if (!allocated) glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data());
+        return false;
+    }
+    if (!allocated) glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, pixels.Width(), pixels.Height());
     for (int level = 0; level < levels; ++level) {
         if (level > 0) size = Halve(pixels.Data(), size, pixels.Data());
         glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data());

@@ -24,8 +24,10 @@ public:
     static std::vector<Bitmap> ForCard(Bitmap pixels);
 
     // Uploads it first if it is new or has changed. Null binds plain white. Unless it is drawn small enough for its
-    // smaller copies to be sampled, it is filtered without them, which gives the same pixels for less work.
-    void Bind(int unit, const Texture* texture, bool minified = true);
+    // smaller copies to be sampled, it is filtered without them, which gives the same pixels for less work. A picture
+    // from a file drawn so small that only its smallest copy is sampled has only that copy on the card, a sixteenth
+    // of the whole, until it is drawn larger: a banner's picture on a page of full-screen pictures.
+    void Bind(int unit, const Texture* texture, bool minified = true, bool smallestOnly = false);
     // A texture of its own, such as a render target's picture, sampled as a picture drawn at its size is.
     void BindOwn(int unit, unsigned name) const;
     // Counts it as drawn in this frame, as it is when a picture kept from an earlier frame shows it.
@@ -41,15 +43,18 @@ private:
         unsigned name = 0;
         std::int64_t version = -1;
         bool mipmapped = false;
+        // Only the smallest copy is on the card.
+        bool smallestOnly = false;
         bool fromFile = false;
         int64_t lastFrame = 0;
         // The frame played when it was last drawn.
         int64_t lastPlayed = 0;
     };
 
-    // Says whether it made the smaller copies. The storage is made unless it is allocated already, for an earlier
-    // version of the same texture, whose size never changes.
-    static bool Upload(const Texture& texture, bool allocated);
+    // Says whether it made the smaller copies, or made the smallest alone, the picture's size at the smallest. The
+    // storage is made unless it is allocated already, for an earlier version of the same texture, whose size never
+    // changes.
+    static bool Upload(const Texture& texture, bool allocated, bool smallestOnly);
     // A picture without smaller copies, into the room made for it.
     static void UploadInBands(const Texture& texture);
 

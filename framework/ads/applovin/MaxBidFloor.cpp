@@ -33,11 +33,20 @@ bool AddTier(ChainSpec& spec, AdsType type, const char* tier, std::string_view a
     return true;
 }
 
+int ReadSwitch(const char* switchKey, bool defaultOn) {
+    const int fallback = defaultOn ? 1 : 0;
+    const std::string text = RemoteConfig::GetString(switchKey, std::to_string(fallback));
+    if (const std::optional<int64_t> value = ParseInt64(text)) return static_cast<int>(*value);
+    Log::Warning("[BidFloor] Remote Config '{}' unreadable ({}) - default {}", switchKey,
+                 fmt::format("'{}' is not a whole number", text), fallback);
+    return fallback;
+}
+
 bool Resolve(AdsType type, const char* switchKey, bool defaultOn) {
     const AdsFormatConfig* format = Ads::Config().AdsPlatform().FindAdsFormat(type);
     const DisplayConfig* display = format ? format->FindDisplay(AdsNetworkID::APPLOVIN) : nullptr;
     if (!display || Trim(display->placement).empty()) return false;
-    if (RemoteConfig::GetInt(switchKey, defaultOn ? 1 : 0) != 1) return false;
+    if (ReadSwitch(switchKey, defaultOn) != 1) return false;
 
     ChainSpec spec;
     AddTier(spec, type, TierHigh, display->placementHigh);

@@ -13,7 +13,11 @@ void BannerController::Init() {
 void BannerController::ShowAds() {
     if (!enabled || isShowing) return;
     isShowing = true;
-    if (AdsDisplayer* displayer = AvailableDisplayer()) SwitchTo(*displayer);
+    AdsDisplayer* displayer = AvailableDisplayer();
+    if (!displayer) return;
+    SwitchTo(*displayer);
+    TrackingManager::OnBannerShow(displayer->NetworkName(), displayer->Placement());
+    onAdsShow(*displayer);
 }
 
 void BannerController::HideAds() {
@@ -34,7 +38,10 @@ void BannerController::OnAdsLoaded(AdsDisplayer& displayer, const AdsInfo* adsIn
     Ads::onBannerAdLoaded(displayer.NetworkName(), adsInfo);
 
     if (!isShowing) return displayer.Hide();
-    if (!current || displayer.config.order < current->config.order) SwitchTo(displayer);
+    if (current && displayer.config.order >= current->config.order) return;
+    SwitchTo(displayer);
+    onAdsShow(displayer);
+    TrackingManager::OnBannerShow(displayer.NetworkName(), displayer.Placement());
 }
 
 void BannerController::OnAdsLoadFailed(AdsDisplayer& displayer, int code, const std::string& message) {
@@ -45,8 +52,6 @@ void BannerController::SwitchTo(AdsDisplayer& displayer) {
     if (current) current->Hide();
     current = &displayer;
     displayer.Show();
-    TrackingManager::OnBannerShow(displayer.NetworkName(), displayer.Placement());
-    onAdsShow(displayer);
 }
 
 } // namespace zelto::ads

@@ -1,5 +1,7 @@
 #include "framework/ads/tradplus/TradPlusBanner.h"
 
+#include <utility>
+
 #include "platform/ads/TradPlusSdk.h"
 
 namespace zelto::ads {
@@ -20,7 +22,8 @@ void TradPlusBanner::RequestAd() {
 }
 
 void TradPlusBanner::Show() {
-    TradPlusSdk::Ins().banner.source.Show();
+    if (std::exchange(shownOnce, true)) return TradPlusSdk::Ins().banner.DisplayBanner(Placement());
+    TradPlusSdk::Ins().banner.ShowBannerAd(Placement(), "");
 }
 
 void TradPlusBanner::Hide() {

@@ -16,6 +16,8 @@ public:
 
 private:
     void RequestAd() override;
+
+    bool shownOnce = false;
 };
 
 } // namespace zelto::ads

@@ -124,6 +124,8 @@ private:
     }
 
     int multiply;
+    // A record of its own for each grant, not one cleared at every grant: a screen that shows a grant later, as the
+    // rewards popup does, would otherwise show the next one's.
     RewardConsumer::Result result = std::make_shared<ConsumedRewards>();
 };
 

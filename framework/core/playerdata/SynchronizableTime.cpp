@@ -22,6 +22,8 @@ struct CachedTime {
 };
 
 std::map<int, CachedTime> cachedTimes;
+// While the server's deadlines could not be read, each keeps its stored time: taken as today's midnight, every start
+// without the server would count as a new day, and pay a new day's login again.
 bool hasCachingFailed = false;
 
 bool UsesServer() {

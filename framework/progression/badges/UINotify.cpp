@@ -23,6 +23,7 @@ bool QuestWaits(int questId) {
     return quest && quest->CanClaim() && !quest->Claimed();
 }
 
+// The store's look-up fails for a group that it doesn't hold yet, such as one made on demand.
 bool PackageWaits(int groupId) {
     return UserStore::Ins()->FindGroup(groupId) && UserStore::Ins()->HaveFreePackage(groupId);
 }

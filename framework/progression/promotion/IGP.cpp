@@ -83,6 +83,7 @@ void OpenStore(const IGPGameInfo& game) {
         platform::Browser::Open("market://details?id=" + platform::Url::Escape(game.identifier));
 }
 
+// The link comes from the remote list: only a web page is opened, never another scheme that it might name.
 void OpenPolicy(const IGPGameInfo& game) {
     if (platform::Url::IsWeb(game.policyLink)) platform::Browser::Open(game.policyLink);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/ValueJson.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "framework/store/commerce/TikTokStoreConfig.h"
 #include "platform/storage/SaveFile.h"
@@ -69,12 +70,13 @@ std::vector<std::string>& TikTokIdRecord::Ids() {
     const std::string text = TikTokLocalStore::Load(key);
     if (text.empty()) return *ids;
 
-    if (const std::optional<Value> stored = Value::ParseJson(text)) {
-        for (const Value& id : stored->Items()) {
-            if (!id.AsText().empty()) ids->push_back(id.AsText());
-        }
-    } else {
-        Log::Warning("[TikTokStore] Unreadable record {}: it is not JSON", key);
+    const JsonReading stored = ReadJson(text);
+    if (!stored.value) {
+        Log::Warning("[TikTokStore] Unreadable record {}: {}", key, stored.error);
+        return *ids;
+    }
+    for (const Value& id : stored.value->Items()) {
+        if (!id.AsText().empty()) ids->push_back(id.AsText());
     }
     return *ids;
 }

@@ -22,6 +22,7 @@ class TikTokProcessedProductsListener : public Object, public IPurchaseListener 
     void OnRestorePurchaseSuccess(int) override {}
 };
 
+// No build here has a host: the setting, not the host's presence, chooses, so that the service's client is played.
 std::unique_ptr<ITikTokIapClient> MakeClient() {
     if (platform::Settings::Bool("commerce.stub")) return std::make_unique<TikTokFakeIapClient>();
     return std::make_unique<TikTokIapClient>();

@@ -14,7 +14,6 @@ public:
     using Text = const std::string&;
 
     static bool CanUse(std::string_view apiName) { return false; }
-    void ClearCallbacks() { request = {}; }
     void Describe(Fields& f) override;
 
 protected:
@@ -38,6 +37,8 @@ protected:
     }
 
     void Ask(std::string_view apiName, Request asked);
+    // Forgets the request under way, whose callbacks are then never called.
+    void Forget() { request = {}; }
     void OnSucceeded(Text);
     void OnRewardChecked(Text canReceiveReward);
 
@@ -56,6 +57,7 @@ public:
     static bool CanGetEntranceMissionReward() { return false; }
     static void StartEntranceMission(Callback<> onSuccess, Callback<Text> onFail, Callback<> onComplete);
     static void GetEntranceMissionReward(Callback<bool> onSuccess, Callback<Text> onFail, Callback<> onComplete);
+    static void ClearCallbacks() { Instance<TikTokRevisitGame>().Forget(); }
 
     void Describe(Fields& f) override;
 };
@@ -68,6 +70,7 @@ public:
     static bool CanGetShortcutMissionReward() { return false; }
     static void AddShortcut(Callback<> onSuccess, Callback<Text> onFail, Callback<> onComplete);
     static void GetShortcutMissionReward(Callback<bool> onSuccess, Callback<Text> onFail, Callback<> onComplete);
+    static void ClearCallbacks() { Instance<TiktokCreateShortcutGame>().Forget(); }
 
     void Describe(Fields& f) override;
 };

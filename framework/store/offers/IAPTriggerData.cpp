@@ -16,6 +16,7 @@ bool StatMatches(const ComparableValueInt& comparison) {
 
 bool Holds(const IAPTriggerCondition& condition) {
     if (condition.scope == Scope::UserStat) return StatMatches(condition);
+    if (condition.scope != Scope::UserCurrency) return false;
     const Ref<Currency> currency = UserCurrency::Get(condition.contentId);
     return currency && condition.Compare(Saturate<int>(currency->Value()));
 }

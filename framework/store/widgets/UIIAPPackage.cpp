@@ -117,7 +117,8 @@ void UIIAPPackage::UpdateUI() {
 void UIIAPPackage::ShowContents() {
     const IAPPackage& detail = *package->Detail();
     const bool isPromoted = !detail.free && package->InPromotion();
-    SetSprite(icon, detail.icon);
+    // Even none: a widget that a list hands to another package must not keep the icon of the one before.
+    if (icon) icon->SetSprite(detail.icon);
     SetTerm(titleText, isPromoted ? detail.promotionTitle : detail.displayName);
     SetTerm(descriptionText, isPromoted ? detail.promotionDescription : detail.description);
     if (rewards) rewards->SetData(package->RewardDetail());
@@ -169,7 +170,7 @@ void UIIAPPackage::ShowPromotion() {
     }
     if (!isPromoted) return;
     if (promotionTime) promotionTime->StartWithDuration(static_cast<float>(package->PromotionLastSeconds()));
-    SetSprite(promotionIcon, package->Detail()->promotionIcon);
+    if (promotionIcon) promotionIcon->SetSprite(package->Detail()->promotionIcon);
     SetTerm(promotionDescriptionText, package->Detail()->promotionDescription);
 }
 

@@ -19,6 +19,7 @@ void AnimDropConfig::Describe(Fields& f) {
     f.Optional("flyDuration", flyDuration);
 }
 
+// Laid out in the node's own canvas units, as the burst is.
 void AnimDropConfig::Collect(int64_t amount) {
     AnimConfig::Collect(amount);
     for (int i = 0; i < MaxUnit(); ++i) {

@@ -30,6 +30,8 @@ void AnimExploseConfig::GeneratePoints() {
     }
 }
 
+// The burst is laid out in the units of the node's own canvas, not in an overlay's world units, which are the screen's
+// pixels: so it keeps its size beside the rest of the screen on every display.
 void AnimExploseConfig::Collect(int64_t amount) {
     AnimConfig::Collect(amount);
     for (const Vec3& offset : std::span(points).first(static_cast<size_t>(MaxUnit()))) {

@@ -53,6 +53,8 @@ protected:
                 replaced.push_back(std::exchange(uiList[index], copy));
             }
             const Ref<UI> view = uiList[index];
+            // Every view that shows an element is shown, a new copy too: one copied from a hidden template would
+            // otherwise hold its element out of sight.
             view->SetActive(true);
             static_cast<BaseUIData<T>&>(*view).SetData(element);
             if (onUpdated) onUpdated(*view);

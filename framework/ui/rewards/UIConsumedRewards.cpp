@@ -11,6 +11,7 @@ void UIConsumedRewards::Describe(Fields& f) {
     f.Optional("listContainer", listContainer);
 }
 
+// Collected afresh each time: a cache from the first call would miss the widgets that a later, longer list adds.
 std::vector<Ref<UIConsumedReward>> UIConsumedRewards::UIRewards() const {
     return GetNode().GetAllInChildren<UIConsumedReward>(Search::IncludeInactive);
 }

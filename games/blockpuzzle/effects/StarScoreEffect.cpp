@@ -83,8 +83,8 @@ void StarScoreEffect::PlayStrongEffect(float d) {
     ring.SetActive(true);
     star.SetLocalScale(0);
     ring.SetLocalScale(0);
-    SetAlpha(*mainStarImg, 1);
-    SetAlpha(*roundStarImg, 0.8f);
+    mainStarImg->SetColor(Color::White());
+    roundStarImg->SetColor(Color::White().WithAlpha(0.8f));
     PlaySmallStarsBurst(d);
     const Tween burst = Tween::Sequence(this)
                             .Then(Tween::Scale(star, targetScale * 1.25f, 0.35f * d).Ease(Ease::OutBack, 3.5f))
@@ -114,9 +114,12 @@ void StarScoreEffect::PlaySmallStarsBurst(float hitTime) {
         node.SetActive(true);
         node.SetLocalPosition(Vec3(0));
         node.SetLocalScale(1);
-        SetAlpha(*small, 1);
-        Vec2 direction(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f));
-        if (glm::length(direction) < 1e-4f) direction = Vec2(1, 0);
+        small->SetColor(Color::White());
+        // A point drawn evenly inside the unit circle, then on it: each way out is as likely as any other.
+        Vec2 direction;
+        do {
+            direction = Vec2(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f));
+        } while (glm::dot(direction, direction) > 1 || glm::length(direction) < 1e-4f);
         direction = glm::normalize(direction);
         const float distance = random.Range(80.0f, 140.0f);
         const float t = random.Range(0.8f, 1.1f) * hitTime;

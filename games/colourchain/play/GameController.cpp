@@ -261,6 +261,7 @@ void GameController::ResetGame() {
     gate.Reset();
     settling = false;
     settleEvaluates = false;
+    tokensLandAt = 0;
     levelOver = false;
     blastColour.reset();
     blastDone = nullptr;
@@ -630,6 +631,7 @@ void GameController::DoChainMatch(const std::vector<int>& ids, const std::functi
             });
         }
     }
+    if (latestArrival >= 0) TokenLandsIn(latestArrival);
     const PopTimeline plan =
         PlanPops(popped.size(), popInterval, custom, delayBeforeBoardUpdating, boosterDelay, latestArrival);
     Tween::Delay(this, plan.boardUpdate, [this, gen, ids] {
@@ -690,11 +692,8 @@ void GameController::SettleStep() {
         });
         Tween::Delay(this, CaseOpenWait + flights, [this, gen, items] {
             if (gen != generation) return;
-            // The cases close, and shrink away as the gaps are about to fill.
-            for (int id : items) {
-                chessController->SetCaseState(id, false);
-                chessController->PopChess(id, CaseCloseWait * 0.6f);
-            }
+            // The cases close, and go once the wait is over.
+            for (int id : items) chessController->SetCaseState(id, false);
             Tween::Delay(this, CaseCloseWait, [this, gen, items] {
                 if (gen != generation) return;
                 Pieces().Remove(items);
@@ -718,8 +717,11 @@ void GameController::SettleStep() {
 
 void GameController::OnIceBroken(Vec3 position) {
     const std::optional<size_t> goal = IceBroken(gameGoals);
-    if (goal && ingameView)
+    if (goal && ingameView) {
+        // Broken ice's token waits at the top of its hop before it flies.
+        TokenLandsIn(starJumpDuration + delayBeforeFly + starFlyDuration);
         ingameView->FlyToken(position, ChessType::ICE, ChessColorEnum::NONE, gameGoals[*goal].objectSprite, 1);
+    }
 }
 
 void GameController::Splash(Vec3 world, ChessColorEnum color) {
@@ -787,8 +789,8 @@ void GameController::EvaluateGameState() {
                 save->SetCurLevelConfig(nullptr);
                 if (const Ref<BoosterSaveData> stock = BoosterSaveData::Ins()) stock->KeepSpent();
             }
-            // The goal tokens of the last chain land first.
-            LevelEnd(true, LevelEndDelay + TokenFlight());
+            // The level's end waits its 1.5 s, and at least until the goal tokens of the last chain have landed.
+            LevelEnd(true, std::max(LevelEndDelay, TokensStillFlying()));
             break;
         case Outcome::Lost:
             LevelEnd(false);
@@ -802,7 +804,7 @@ void GameController::WaveEnd(int bonus) {
     gate.IsIngame = false;
     const int gen = generation;
     // The goal tokens land before the popup.
-    Tween::Delay(this, TokenFlight(), [this, gen, bonus] {
+    Tween::Delay(this, TokensStillFlying(), [this, gen, bonus] {
         if (gen == generation) AfterMoneySettles([this, gen, bonus] { ShowWavePopup(gen, bonus); });
     });
 }
@@ -819,9 +821,12 @@ void GameController::ShowWavePopup(int gen, int bonus) {
     });
 }
 
-float GameController::TokenFlight() const {
-    // Broken ice's token waits at the top of its hop: the longest flight.
-    return starJumpDuration + delayBeforeFly + starFlyDuration;
+float GameController::TokensStillFlying() const {
+    return std::max(0.0f, tokensLandAt - Time::Now());
+}
+
+void GameController::TokenLandsIn(float seconds) {
+    tokensLandAt = std::max(tokensLandAt, Time::Now() + seconds);
 }
 
 void GameController::AfterMoneySettles(std::function<void()> then) {

@@ -109,8 +109,8 @@ public:
     SpriteId ResolveSprite(ChessType type, const std::string& spriteName) const;
     // Runs `then` once no money is on its way to the counter (keys, the bonus case, briefcase money); a reset drops it.
     void AfterMoneySettles(std::function<void()> then);
-    // How long a goal token may take from its piece to its slot.
-    float TokenFlight() const;
+    // Seconds until the last goal token on its way has landed in its slot; 0 when none flies.
+    float TokensStillFlying() const;
     // The praise banner with a word drawn from the configured list, shown for 2 s.
     void ShowRandomCongratText();
     // Shows the banner with the type's word and voice, and hides it `duration` seconds later on the unscaled clock;
@@ -244,6 +244,9 @@ private:
     RandomStream shineRandom{2};
     float shineTimer = 0;
     float lastGoalSound = -1;
+    // When, on the game's clock, the last goal token sent off lands.
+    float tokensLandAt = 0;
+    void TokenLandsIn(float seconds);
     // The level last dealt, and how many times it was dealt again since.
     int dealtLevel = 0;
     int dealsOfLevel = 0;

@@ -211,6 +211,9 @@ void IngameView::Park(const Ref<Node>& row) {
     row->SetActive(true);
     row->SetLocalPosition(Vec3(0));
     row->SetLocalScale(1.0f);
+    // The slot's size, a little narrower than the ladder's rows, so that the rung grown half as big again over the
+    // win popup, and its punch, stay inside the popup's panel.
+    row->SetSize(moneyTierPos->Size());
 }
 
 void IngameView::ClearMoneyTierClone() {

@@ -50,6 +50,7 @@ void CaseInGame::SetIndexShown(bool shown) {
 void CaseInGame::SetGlow(bool on) {
     if (!glowObj) return;
     Tween::Kill(glowObj);
+    // In its own colour: a help's red or green is not the hint's.
     glowObj->SetColor(glowColor.WithAlpha(1));
     glowObj->SetActive(on);
     if (on) Tween::Fade(glowObj, 0, 0.5f).Ease(Ease::InQuad).Yoyo();

@@ -30,11 +30,19 @@ void BoosterRow::SetRowShown(bool shown) {
 }
 
 void BoosterRow::TakePeek() {
-    if (!HoldsPeek()) peek->SetParent(this, Keep::LocalPose);
+    if (HoldsPeek()) return;
+    peek->SetParent(this, Keep::LocalPose);
+    ShowPeekLabel(true);
+}
+
+// Its label belongs to the row: at home the toggle goes without it.
+void BoosterRow::ShowPeekLabel(bool shown) const {
+    if (const Ref<Node> label = peek->FindChild("Label")) label->SetActive(shown);
 }
 
 void BoosterRow::ReturnPeek() {
     if (!HoldsPeek()) return;
+    ShowPeekLabel(false);
     peek->SetParent(peekHome, Keep::LocalPose);
     peek->SetSiblingIndex(std::min(peekHomeIndex, peekHome->ChildCount() - 1));
     peek->SetPlacement(peekPlacement);

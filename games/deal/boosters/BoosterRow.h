@@ -36,6 +36,8 @@ protected:
     Ref<Node> peek;
 
 private:
+    void ShowPeekLabel(bool shown) const;
+
     Ref<CanvasGroup> rowGroup;
     Ref<Node> peekHome;
     int peekHomeIndex = 0;

@@ -39,7 +39,7 @@ Routine Conclude(const char* line) {
 Routine SwapFor(Ref<CaseInGame> other) {
     GameManager& game = *GameManager::Ins();
     const Ref<CaseInGame> own = game.pickUPCase;
-    Log::Info("pickUpCase money: {}", own->money);
+    Log::Error("pickUpCase money: {}", own->money);
     ProtectNewPlayer(*own, *other);
     game.Detach(other);
     TakePlaceOf(other, own->GetNode());
@@ -49,13 +49,13 @@ Routine SwapFor(Ref<CaseInGame> other) {
     other->SetOwnLook(true);
     game.pickUPCase = other;
     game.DecidePrize(other->money);
-    Log::Info("pickUpCase money after swapping: {}", other->money);
+    Log::Error("pickUpCase money after swapping: {}", other->money);
     co_await Conclude("ASwap");
 }
 
 Routine KeepOwnCase() {
     co_await UnscaledSeconds(0.5f);
-    Log::Info("pickUpCase money: {}", GameManager::Ins()->pickUPCase->money);
+    Log::Error("pickUpCase money: {}", GameManager::Ins()->pickUPCase->money);
     co_await Conclude("ANoSwap");
 }
 

@@ -2,8 +2,6 @@
 
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
-#include "engine/ui/controls/Button.h"
-#include "framework/ads/Ads.h"
 #include "games/deal/offers/PaidTables.h"
 
 REGISTER_CLASS(AdTableButton);
@@ -19,19 +17,15 @@ void AdTableButton::OnCreate() {
     adCaption = captionText->Term();
 }
 
-// The base's last word on the button knows nothing of a table owed.
-void AdTableButton::OnEnable() {
-    UIRewardAdsButton::OnEnable();
-    UpdateAvailabilityAds();
-}
-
 void AdTableButton::UpdateAvailabilityAds() {
     UIRewardAdsButton::UpdateAvailabilityAds();
     const bool owed = PaidTables::IsOwed(mode);
     captionText->SetTerm(owed ? "TXT_MENU_PLAY_PAID" : adCaption);
-    if (!owed) return;
-    SetActive(true);
-    if (button) button->SetInteractable(true);
+    if (owed) SetActive(true);
+}
+
+bool AdTableButton::IsReady() const {
+    return PaidTables::IsOwed(mode) || UIRewardAdsButton::IsReady();
 }
 
 void AdTableButton::ShowAd() {

@@ -15,11 +15,12 @@ public:
 
 protected:
     void UpdateAvailabilityAds() override;
+    // A table owed needs no ad.
+    bool IsReady() const override;
     void ShowAd() override;
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
 
     DealMode mode = DealMode::p1000;
     Ref<Label> captionText;

@@ -69,7 +69,12 @@ void ShowACasePhase::ShowPresenter() {
     }
 }
 
+void ShowACasePhase::OnDisable() {
+    Log::Info("ShowACasePhase: disabled");
+}
+
 Routine ShowACasePhase::OpenAndClose() {
+    Log::Info("ShowACasePhase: the case opens");
     Sounds().PlaySfx("OpenCase");
     if (endGame) {
         co_await BringOwnCase();

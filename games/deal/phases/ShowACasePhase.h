@@ -19,6 +19,7 @@ public:
     void Describe(Fields& f) override;
 
 private:
+    void OnDisable() override;
     void OnDealAccept(bool deal) { dealAccepted = deal; }
     void ShowPresenter();
     Routine OpenAndClose();

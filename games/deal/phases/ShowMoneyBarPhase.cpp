@@ -70,16 +70,19 @@ Routine ShowMoneyBarPhase::Strike(int selectedMoney) {
         co_await Seconds(0.1f);
     }
 
-    glimmerSprite->SetActive(true);
-    glimmerSprite->SetPosition(struck->Position());
+    // A value with no bar strikes nothing, and the game goes on.
+    if (struck) {
+        glimmerSprite->SetActive(true);
+        glimmerSprite->SetPosition(struck->Position());
+    }
     co_await Seconds(1);
     glimmerSprite->SetActive(false);
 
     const std::vector<int> values = Game().GetCurrentModeMoney();
     Sounds().StopAndPlaySfx(selectedMoney < values[values.size() / 2] ? "SelectGoodCase" : "SelectBadCase");
-    Tween::Scale(struck, 1.2f, 0.2f).Ease(Ease::OutBack).Then(Tween::Scale(struck, 0.0f, 0.2f));
+    if (struck) Tween::Scale(struck, 1.2f, 0.2f).Ease(Ease::OutBack).Then(Tween::Scale(struck, 0.0f, 0.2f));
     co_await Seconds(1);
-    struck->SetActive(false);
+    if (struck) struck->SetActive(false);
     GoOn();
 }
 

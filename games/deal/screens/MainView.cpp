@@ -38,7 +38,18 @@ void MainView::Show() {
 }
 
 void MainView::PlayMode(DealMode mode) {
-    if (!hasPressPlay) StartGame(mode, false);
+    if (hasPressPlay) return;
+    const bool isFreeTable = mode == DealMode::p500 || mode == DealMode::p24_500;
+    if (mode == DealMode::p500) {
+        Log::Info("PlayMode16_500 - Offer Trigger: {}", CheckOfferCondition() ? "True" : "False");
+    }
+    StartGame(mode, false);
+    // Either way the whole menu goes; the condition is the offer's, read at the first free table.
+    if (isFreeTable) isFirstTimePlayFreeGame = false;
+}
+
+bool MainView::CheckOfferCondition() const {
+    return isFirstTimePlayFreeGame || GameDefine::show_upsale_free_play;
 }
 
 void MainView::PlayModeByAds(DealMode mode) {

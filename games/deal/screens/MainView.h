@@ -19,6 +19,11 @@ public:
     // The table has been unlocked by watching ads.
     void PlayModeByAds(DealMode mode);
     bool IsInHome() const { return isInHome; }
+    // The first free table of the run, or the remote's upsell switch.
+    bool CheckOfferCondition() const;
+
+    // Until the first free table starts.
+    bool isFirstTimePlayFreeGame = true;
 
     void Describe(Fields& f) override;
 

@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/text/Strings.h"
-#include "engine/input/Input.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
@@ -116,11 +115,6 @@ void CheatManager::OnCreate() {
 void CheatManager::OnStart() {
     if (!wired) return;
     setBoosterQtyInputField->InitDropdownOptions({"UNDO", "UNSCREW", "FREEZE", "HAMMER", "LIGHTNING"});
-}
-
-void CheatManager::OnUpdate() {
-    // The key wins the level in play, as the panel's Win does.
-    if (wired && Input::GetKeyDown(Key::W)) Win();
 }
 
 void CheatManager::OnEnable() {

@@ -69,7 +69,6 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnUpdate() override;
     void OnEnable() override;
     void OnDisable() override;
     void Follow();

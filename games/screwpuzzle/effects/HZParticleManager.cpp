@@ -41,6 +41,7 @@ void HZParticleManager::Describe(Fields& f) {
     f.Required("screwSparklePrefab", screwSparklePrefab);
     f.Required("unscrewParticlePrefab", unscrewParticlePrefab);
     f.Required("screwTrailPrefab", screwTrailPrefab);
+    f.Required("lightningPrefab", lightningPrefab);
 }
 
 void HZParticleManager::OnEnable() {
@@ -146,8 +147,18 @@ void HZParticleManager::PlayTouchParticle(Vec2 screen) {
 }
 
 void HZParticleManager::PlayLightning(Vec2 world, std::function<void()> onComplete) {
-    if (HZParticleManagerUI* ui = UI()) return ui->PlayLightning(world, std::move(onComplete));
-    if (onComplete) onComplete();
+    const Ref<HZParticleManager> self = World();
+    const Ref<Particles> copy = self ? self->Take(self->lightningPrefab, world) : Ref<Particles>();
+    if (!copy) {
+        if (onComplete) onComplete();
+        return;
+    }
+    copy->Restart();
+    // A bolt's play time is its duration alone.
+    Tool::Ins()->CooldownBySec(copy->settings.duration, [copy, onComplete = std::move(onComplete)] {
+        if (copy) PoolSystem::ReturnObject(copy);
+        if (onComplete) onComplete();
+    });
 }
 
 void HZParticleManager::PlayFreeze() {

@@ -58,6 +58,7 @@ private:
     Template<Particles> screwSparklePrefab;
     Template<Particles> unscrewParticlePrefab;
     Template<Particles> screwTrailPrefab;
+    Template<Particles> lightningPrefab;
 };
 
 } // namespace HZ

@@ -46,7 +46,6 @@ void HZParticleManagerUI::Describe(Fields& f) {
     Component::Describe(f);
     f.Required("touchParticlePrefab", touchParticlePrefab);
     f.Required("cashAnimEndParticlePrefab", cashAnimEndParticlePrefab);
-    f.Required("lightningPrefab", lightningPrefab);
     f.Required("freezeTimeParticle", freezeTimeParticle);
     f.Required("hammerParticle", hammerParticle);
     f.Required("undoParticle", undoParticle);
@@ -138,17 +137,6 @@ void HZParticleManagerUI::PlayTouchParticle(Vec2 screen) {
     Node& parent = highlighted ? HighlightCanvas::Ins()->GetNode() : GetNode();
     PlayPooled(touchParticlePrefab, parent, Canvas::ScreenToLocal(parent, screen),
                highlighted ? HighlightableUI::kHighlightLayer : GetNode().Layer(), {});
-}
-
-void HZParticleManagerUI::PlayLightning(Vec2 world, std::function<void()> onComplete) {
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera) {
-        if (onComplete) onComplete();
-        return;
-    }
-    const Vec2 screen(camera->WorldToScreen(Vec3(world, 0)));
-    PlayPooled(lightningPrefab, GetNode(), Canvas::ScreenToLocal(GetNode(), screen), GetNode().Layer(),
-               std::move(onComplete));
 }
 
 void HZParticleManagerUI::PlayCashAnimEndEffect(Node& target) {

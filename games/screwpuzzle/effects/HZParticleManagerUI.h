@@ -29,7 +29,6 @@ public:
     void PlayUndoParticle();
     void StopUndoParticle();
     void PlayTouchParticle(Vec2 screen);
-    void PlayLightning(Vec2 world, std::function<void()> onComplete);
     void PlayCashAnimEndEffect(Node& target);
     // The freeze overlay's states: "Appear", "Fade" and "Hide".
     void SetFreezeTrigger(std::string_view trigger);
@@ -42,7 +41,6 @@ private:
 
     Template<Particles> touchParticlePrefab;
     Template<Particles> cashAnimEndParticlePrefab;
-    Template<Particles> lightningPrefab;
     Ref<Particles> freezeTimeParticle;
     Ref<Particles> hammerParticle;
     Ref<Particles> undoParticle;

@@ -417,7 +417,8 @@ void HZGameplay::PlayLevel(int newLevel) {
 }
 
 int HZGameplay::ContinuesInLevel() const {
-    return HZSaveData::Ins()->GetAllStageContinuesInLevel(level, stage);
+    // Both stages, as at a win: a stage not reached in this play has no attempts to count.
+    return HZSaveData::Ins()->GetAllStageContinuesInLevel(level, Constant::NStages());
 }
 
 int HZGameplay::PlayModeCount() const {

@@ -55,6 +55,8 @@ ContinueRoad StageClock::Continue(float deadTime) {
     isInDeadTimeCd = isInDeadTime = false;
     deadTimeRemain = deadTime;
     if (wasDeadTime && timeRemain > 0) {
+        // The time used before the loss was counted at its end: measured from the stage's start again, the next end
+        // would count it twice.
         totalTime = static_cast<int>(std::ceil(timeRemain));
         return ContinueRoad::DeadTime;
     }

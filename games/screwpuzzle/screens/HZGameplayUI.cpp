@@ -235,8 +235,8 @@ void HZGameplayUI::PlayStage() {
     generalContainer->SetActive(true);
     if (boosterBtn) boosterBtn->SetActive(gameplayManager->Level() > 1 || gameplayManager->Stage() > 1);
     const bool timed = gameplayManager->HasTimer();
-    const bool slideIn =
-        timed && !timePanel->IsActiveSelf() && gameplayManager->Stage() == 1 && gameplayManager->IsTimeRunning();
+    // On the first stage, at its start and after each continue, the running timer comes in again.
+    const bool slideIn = timed && gameplayManager->Stage() == 1 && gameplayManager->IsTimeRunning();
     timePanel->SetActive(timed);
     if (slideIn) {
         // The timer box slides down into its place.
@@ -329,11 +329,7 @@ Tween HZGameplayUI::DoCompleteStreakTierAnimation(const Ref<Node>& completePoint
         .Then(Tween::Move(tier, completePoint->Position(), 1).Ease(Ease::InOutQuint))
         .With(Tween::Scale(tier, 1.2f, 1).Ease(Ease::OutQuad))
         .ThenWait(0.2f)
-        .ThenCall(this,
-                  [this] {
-                      PlayMoneyTierEffect();
-                      SoundManager::PlaySound("hz-rung-won");
-                  })
+        .ThenCall(this, [this] { PlayMoneyTierEffect(); })
         .Then(Tween::Scale(tier, 1.3f, 0.15f).Ease(Ease::OutQuad))
         .Then(Tween::Scale(tier, 1.2f, 0.15f).Ease(Ease::OutQuad))
         .ThenWait(1)
@@ -392,7 +388,6 @@ Tween HZGameplayUI::DoFailStreakTierAnimation(Vec3 position, std::function<void(
         .Then(Tween::Move(tier, FailPoint(), 1).Ease(Ease::InOutQuint))
         .With(Tween::Scale(tier, 1.5f, 1).Ease(Ease::OutQuad))
         .ThenWait(0.2f)
-        .ThenCall(this, [] { SoundManager::PlaySound("hz-rung-won"); })
         .Then(Tween::Scale(tier, 1.7f, 0.15f).Ease(Ease::OutQuad))
         .Then(Tween::Scale(tier, 1.5f, 0.15f).Ease(Ease::OutQuad))
         .ThenCall(this,
@@ -403,7 +398,6 @@ Tween HZGameplayUI::DoFailStreakTierAnimation(Vec3 position, std::function<void(
                           moneyTierView->SetClaimed(false);
                           PlayMoneyTierEffect();
                       }
-                      SoundManager::PlaySound("hz-rung-won");
                   })
         .Then(Tween::Move(tier, position, 1).Ease(Ease::InOutQuint))
         .With(Tween::Scale(tier, 1, 1).Ease(Ease::OutQuad))

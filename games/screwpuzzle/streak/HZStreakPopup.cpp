@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 #include "engine/core/text/Strings.h"
 #include "engine/motion/Tween.h"
@@ -95,20 +96,34 @@ void HZStreakPopup::OnWillHide() {
     SoundManager::StopSound("hz-clap");
 }
 
+namespace {
+
+// The money icon in the text, then the amount.
+constexpr std::string_view kMoneyPrefix = "<sprite name=money_0> ";
+
+std::string MoneyText(int64_t value) {
+    return std::string(kMoneyPrefix) + ToCommaCash(value);
+}
+
+} // namespace
+
 void HZStreakPopup::SetCurrentMoneyText(int64_t value, bool instant) {
     moneyTween.Kill();
     if (!currentMoneyText) return;
     if (instant) {
-        currentMoneyText->SetText(ToCommaCash(value));
+        currentMoneyText->SetText(MoneyText(value));
         return;
     }
+    std::string_view text = currentMoneyText->Text();
+    if (text.starts_with(kMoneyPrefix)) text.remove_prefix(kMoneyPrefix.size());
+    if (text.starts_with('$')) text.remove_prefix(1);
     std::string digits;
-    for (const char c : currentMoneyText->Text()) {
-        if (c != '$' && c != ',') digits += c;
+    for (const char c : text) {
+        if (c != ',') digits += c;
     }
     const int64_t shown = ParseInt64(digits).value_or(0);
     moneyTween = Tween::Int(this, shown, value, 0.5f, [this](int64_t counted) {
-                     if (currentMoneyText) currentMoneyText->SetText(ToCommaCash(counted));
+                     if (currentMoneyText) currentMoneyText->SetText(MoneyText(counted));
                  }).Ease(Ease::OutCubic);
 }
 

@@ -645,8 +645,8 @@ void TestButterflyFE::OnUpdate() {
                         shown->SetPosition({-0.25f, 8.25f, -0.35f});
                         shown->SetActive(true);
                     })
-        .Insert(1, Tween::Path(shown, {{0, 8.25f, -0.1875f}, {0.125f, 8.25f, 0}, {0, 8.25f, 0.0625f}, {0, 8.25f, 0}}, 2)
-                       .Ease(Ease::Linear))
+        .Insert(1,
+                Tween::Path(shown, {{0, 8.25f, -0.1875f}, {0.125f, 8.25f, 0}, {0, 8.25f, 0.0625f}, {0, 8.25f, 0}}, 2))
         .InsertCall(6, this,
                     [forest] {
                         if (forest) forest->Test();

@@ -134,6 +134,7 @@ Routine PiggyCollectPopup::PlayCoinAnimation() {
     UpdateProgress(1.5f, 0.5f);
     PiggyManager::PiggyAddValue(piggyRewardValue);
     for (const Ref<Node>& coin : uiPoolingObjects->objectPools) {
+        // The pool's template stays put: flown, it would be moved and shrunk, and every coin copied from it after.
         if (!coin || coin == uiPoolingObjects->objectPool) continue;
         coin->SetActive(true);
         coin->SetLocalScale(Vec3(0));

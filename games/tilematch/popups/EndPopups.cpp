@@ -191,9 +191,7 @@ void YouLosePopupBase::SetParams(Callback<> onClose) {
 
 void YouLosePopupBase::OnShow() {
     BasePopup::OnShow();
-    tilematch::shell::PlayEffect(mode.soundDatabase, "lose");
     streak::AudioOf(mode).PlayLose();
-    Report(mode, "you_lose");
 }
 
 void YouLosePopupBase::Close() {

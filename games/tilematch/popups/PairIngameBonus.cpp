@@ -16,6 +16,7 @@ namespace Ziriz2 {
 REGISTER_CLASS(IngameBonusPopup);
 
 Ref<IngameBonusPopup> IngameBonusPopup::Show(IngameBonusType type) {
+    // Only a showing popup is reused: a hidden one kept would take a second key M and show nothing.
     if (ins && ins->GetNode().IsActive()) {
         ins->SetParams(type);
         return ins;

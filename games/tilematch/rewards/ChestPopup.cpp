@@ -318,7 +318,7 @@ void ChestPopup::LayOut(int index, const std::string& currency, int amount) {
     const Ref<Node> copy = NewSlot(index);
     const Ref<UIChestRewardSlot> rewardSlot = copy->Get<UIChestRewardSlot>();
     if (chestRewardType == ChestRewardType::DAILYLOGIN && rewardSlot && index < Count(questRewards)) {
-        rewardSlot->SetData(questRewards[index], amount);
+        rewardSlot->SetData(questRewards[index]);
     } else {
         FillSlot(copy, currency, amount);
     }
@@ -341,7 +341,14 @@ void UIChestRewardSlot::SetData(const std::string& label, int amount) {
     if (const zelto::CurrencyDefinition* definition = zelto::GameDefinitionAsset::Ins()->FindCurrencyByName(label)) {
         if (const Ref<Image> image = icon->Get<Image>()) image->SetSprite(definition->bigIcon);
     }
-    if (amountText) amountText->SetText("x" + std::to_string(amount));
+    if (amountText) amountText->SetText(std::to_string(amount));
+    StartLight();
+}
+
+void UIChestRewardSlot::SetData(const RewardObject& reward) {
+    if (const Ref<Image> image = icon->Get<Image>()) image->SetSprite(reward.Icon());
+    // A stat reward reads its name; any other its own amount.
+    if (amountText) amountText->SetText(reward.Stat() ? reward.DisplayName() : std::to_string(reward.Amount()));
     StartLight();
 }
 
@@ -354,7 +361,7 @@ void UIChestRewardSlot::StartLight() {
 
 void UIChestRewardSlot::SetData(const RewardObject& rewardObject, int amount) {
     if (const Ref<Image> image = icon->Get<Image>()) image->SetSprite(rewardObject.Icon());
-    if (amountText) amountText->SetText("x" + std::to_string(amount));
+    if (amountText) amountText->SetText(std::to_string(amount));
     StartLight();
 }
 
@@ -382,14 +389,13 @@ void ChestPopup::FillSlot(const Ref<Node>& copy, const std::string& currency, in
         }
     }
     if (const Ref<Node> text = copy->FindChild("Amount")) {
-        if (const Ref<Label> label = text->Get<Label>()) label->SetText("x" + std::to_string(amount));
+        if (const Ref<Label> label = text->Get<Label>()) label->SetText(std::to_string(amount));
     }
 }
 
 void ChestPopup::CollectReward() {
     if (collected) return;
     collected = true;
-    tilematch::shell::PlayEffect(sounds, "button");
     if (chestRewardType == ChestRewardType::DAILYLOGIN) {
         if (tilematch::shell::UserDataUpdater* updater = tilematch::shell::UpdaterOf(tilematch::kMatch3Shell)) {
             updater->UpdateUserData(true, 0);

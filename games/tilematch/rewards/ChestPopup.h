@@ -30,6 +30,8 @@ public:
     // `label` is a currency's name.
     void SetData(const std::string& label, int amount);
     void SetData(const RewardObject& rewardObject, int amount);
+    // The reward with its own amount, or a stat reward's name.
+    void SetData(const RewardObject& reward);
     // Bobs the icon by `anchorPosY` and back, each way over `durtation`, for as long as the slot lives.
     void MoveToY(float anchorPosY, float durtation);
 

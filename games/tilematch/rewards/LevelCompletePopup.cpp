@@ -42,7 +42,7 @@ void Interactable(const Ref<Node>& node, bool on) {
 
 void ScaleIn(const Ref<Node>& node, float seconds, float delay) {
     if (!node) return;
-    Tween::Scale(node, 1, seconds).Delay(delay).Ease(Ease::OutBack);
+    Tween::Scale(node, 1, seconds).Delay(delay);
 }
 
 } // namespace
@@ -152,6 +152,8 @@ void LevelCompletePopup::OnShow() {
         }
         if (levelChestText) levelChestText->SetText(tilematch::rewards::ChestText(bLevel - 1, save->nextLevelChest));
         UserProperty::ProgressLevel.Set(UserProperty::ProgressLevel() + 1);
+        // The won level counts at once, saved with the level: waiting for the avatar's upload would lose it to a
+        // connection that never answers or an app stopped meanwhile.
         Feature::FLeaderboard::LeaderboardHandler::SubmitPlayerData().IgnoreFailure();
         Feature::FLeaderboard::LeaderboardHandler::AddLeaderboardScore(1);
         save->curFortuneStreak += 1;

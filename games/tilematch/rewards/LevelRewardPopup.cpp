@@ -212,11 +212,11 @@ void LevelRewardBase::RevealButtons() {
     if (adChoice) {
         if (claimAdsButton) claimAdsButton->SetActive(true);
         if (claimButton) claimButton->SetActive(true);
-        if (claimAdsButton) Tween::Scale(claimAdsButton, 1, grow).Delay(0.5f).Ease(Ease::OutBack);
-        if (claimButton) Tween::Scale(claimButton, 1, grow).Delay(0.5f + grow + PlainClaimDelay()).Ease(Ease::OutBack);
+        if (claimAdsButton) Tween::Scale(claimAdsButton, 1, grow).Delay(0.5f);
+        if (claimButton) Tween::Scale(claimButton, 1, grow).Delay(0.5f + grow + PlainClaimDelay());
     } else if (claimNoAdsButton) {
         claimNoAdsButton->SetActive(true);
-        Tween::Scale(claimNoAdsButton, 1, grow).Delay(0.5f).Ease(Ease::OutBack);
+        Tween::Scale(claimNoAdsButton, 1, grow).Delay(0.5f);
     }
 }
 

@@ -141,7 +141,7 @@ void LevelCompletePopup::SwapButtons(bool claim) {
         node->SetActive(true);
         node->SetLocalScale(Vec3(0));
         Interactable(node, false);
-        Tween::Scale(node, 1, timePerTween).Ease(Ease::OutBack).OnComplete(this, [this, node] {
+        Tween::Scale(node, 1, timePerTween).OnComplete(this, [this, node] {
             // A claimed popup keeps its claim buttons off.
             if (!claimed || node == continueButton || node == homeButton) Interactable(node, true);
         });

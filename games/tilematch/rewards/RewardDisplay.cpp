@@ -50,7 +50,7 @@ void UIRewardBonus::Describe(Fields& f) {
 
 void UIRewardBonus::OnEnable() {
     const std::string name = Name();
-    Log::Info("[UIRewardBonus] {}", name);
+    Log::Info("{}", name);
     if (const RewardDetail* bundle = lookup(name)) uiRewardDetail->SetData(*bundle);
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/features/streak/StreakGameTracking.h"
 #include "app/features/streak/StreakMoneyTierView.h"
+#include "app/features/tracking/MatchTracking.h"
 #include "app/shell/ads/GameModeAdsController.h"
 #include "app/shell/modes/GameModeController.h"
 #include "app/shell/player/Currencies.h"
@@ -26,6 +27,7 @@
 #include "engine/views/Popups.h"
 #include "engine/views/View.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
+#include "framework/ui/tutorial/TutorialManager.h"
 #include "framework/ui/widgets/UICountDownTime.h"
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/effects/PairFlyingRewards.h"
@@ -71,7 +73,6 @@ void InGameView::Describe(Fields& f) {
     f.Optional("ingameSegment", ingameSegment);
     f.Optional("comboBar", comboBar);
     f.Optional("comboEffect", comboEffect);
-    f.Optional("comboText", comboText);
     f.Optional("superMatchAnimator", superMatchAnimator);
     f.Optional("winAnimation", winAnimation);
     f.Optional("timerPoint", timerPoint);
@@ -83,6 +84,7 @@ void InGameView::Describe(Fields& f) {
     f.Optional("ingameImmersiveAds", ingameImmersiveAds);
     f.Optional("delayAds", delayAds);
     f.Action("OnSettingButtonClick", &InGameView::OnSettingButtonClick);
+    f.Action("OnBackKey", &InGameView::OnBackKey);
 }
 
 void InGameView::Show() {
@@ -113,12 +115,23 @@ void InGameView::OnDisable() {
     }
 }
 
-void InGameView::OnSettingButtonClick() {
+void InGameView::OnBackKey() {
     // Before the segment is laid, after a win or under a loss popup the level is not live, and a pause would not hold.
     const Ref<GameManager> manager = Manager();
     if (!manager || !manager->InGame() || manager->HasHandledLevelCompleted()) return;
     if (Match3::ShellServices::Ins().AnyPopupVisible()) return;
     Match3::ShellServices::Ins().ShowSettings(true);
+}
+
+void InGameView::OnSettingButtonClick() {
+    // The gear is the mode's settings button: it waits while a lesson plays, and reports its tap. The back key, the
+    // one way out of a lesson that lasts the whole first level, is not held.
+    if (const Ref<zelto::TutorialManager> tutorial = zelto::TutorialManager::Ins();
+        tutorial && tutorial->IsTutorialPlaying()) {
+        return;
+    }
+    Tracking::GameTrackingManager::SendButtonClick("setting");
+    OnBackKey();
 }
 
 Ref<GameManager> InGameView::Manager() const {
@@ -409,9 +422,6 @@ void InGameView::DoComboEffect(float value, float fadeInDuration, float showDura
         comboTween = Tween::Float(this, from, std::clamp(value, 0.0f, 1.0f), 0.2f,
                                   [node](float x) { node->SetAnchors({0, 0}, {x, 1}); });
     }
-    if (comboText)
-        comboText->SetText(showDuration != -1 ? "Super match!"
-                                              : fmt::format("Combo {}%", static_cast<int>(std::lround(value * 100))));
 }
 
 void InGameView::ResetComboEffect() {
@@ -427,7 +437,6 @@ void InGameView::ResetComboEffect() {
         comboTween =
             Tween::Float(this, node->AnchorMax().x, 0, 0.5f, [node](float x) { node->SetAnchors({0, 0}, {x, 1}); });
     }
-    if (comboText) comboText->SetText("Combo");
 }
 
 void InGameView::PlaySuperMatchIn() {

@@ -56,8 +56,10 @@ public:
     // The in-level bonus: seconds on the clock, or stars on the score; then the level moves on.
     void AddTimeBonus(int seconds);
     void AddStarBonus(int stars);
-    // The gear and the back key: the settings over a live level, which hold it while they stand.
+    // The gear, which waits while a lesson plays, and the back key: the settings over a live level, which hold it
+    // while they stand.
     void OnSettingButtonClick();
+    void OnBackKey();
     float SecondsLeft() const;
 
     Ref<Label> levelText;
@@ -70,7 +72,6 @@ public:
     Ref<Node> comboBar;
     // The meter's glow: it breathes with an ordinary point and holds through a super match.
     Ref<Node> comboEffect;
-    Ref<Label> comboText;
     Ref<Animator> superMatchAnimator;
     Ref<UIWinLogoAnimation> winAnimation;
     // A bonus's time flies from the clock's icon, its stars to the score's.

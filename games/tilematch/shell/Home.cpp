@@ -49,6 +49,8 @@ void BackToHome(const ShellMode& mode) {
     if (UserDataUpdater* updater = UpdaterOf(mode)) updater->SetAnimAction(0.2f);
     Popups::HideAll();
     MatchLoadingPopup::Show(mode, 5, {});
+    // The home's show opens a run's ladder or its settlement, which would stand over the loading screen: the home
+    // comes as the screen ends.
     Tween::Delay(App, 4.5f, [] { GameEventBus::Send("BackToMain"); }).Unscaled();
 }
 

@@ -196,7 +196,7 @@ void MatchMainView::PlayBtnClick() {
     // A level from the home is a normal one, whatever daily puzzle was played before it.
     Match3::ShellServices::Ins().SetDPMode(false);
     Popups::HideAll();
-    Home::StopMusic();
+    // The home's tune goes on under the level's entry; the level starts its own.
     HoldBackWhileEntering();
     // The level's view comes up, then the level is entered behind the mode's loading screen, once: the sequence
     // belongs to the app, as the home is hidden under the level's view before it ends.
@@ -256,7 +256,8 @@ void MatchMainView::SettingBtnClick() {
 void MatchMainView::BackBtnClick() {
     if (entering || std::exchange(leaving, true)) return;
     Popups::HideAll();
-    Home::StopMusic();
+    // The tune stops with the way out, a tenth of a second on.
+    Tween::Delay(App, 0.1f, [] { Home::StopMusic(); }).Unscaled();
     GameModeNavigator::GoHomeFrom(mode.gameMode, 0.1f);
 }
 

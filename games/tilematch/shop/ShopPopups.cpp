@@ -185,9 +185,10 @@ void IAPIconStatus::Describe(Fields& f) {
 }
 
 void IAPIconStatus::OnEnable() {
+    // Unscaled: shown over a paused level, the badge settles all the same.
     Tween::Delay(this, 0.1f, [this] {
         if (!text || text->Text().empty()) GetNode().SetActive(false);
-    });
+    }).Unscaled();
 }
 
 void VipIAPCheck::Describe(Fields& f) {
@@ -203,7 +204,7 @@ void VipIAPCheck::OnStart() {
         } else {
             GetNode().SetActive(!text->Text().empty());
         }
-    });
+    }).Unscaled();
 }
 
 void IAPLimit::Describe(Fields& f) {

@@ -93,6 +93,7 @@ bool UITutorialStepFocusExt::StepPlayed() const {
 void UITutorialStepFocusExt::OnUpdateHandPos() {
     if (StepPlayed()) return onUpdateHandPos.Remove(this);
     const Ref<zelto::TutorialManager> tutorials = zelto::TutorialManager::Ins();
+    // Only its own step: focused while another lesson plays, the button would take that lesson's hand away.
     if (!tutorials || !tutorials->IsPlayingStep(step->tutorialId, step->id)) return;
     tutorials->FocusToTarget(button ? NodeRef(*button) : NodeRef(GetNode()));
 }

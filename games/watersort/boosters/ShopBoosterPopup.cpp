@@ -123,7 +123,6 @@ void ShopBoosterPopup::OnBuyWithAds() {
 void ShopBoosterPopup::HandlerBuyBooster() {
     if (currentBooster) currentBooster->AddAmount(buyAmount);
     zelto::tracking::TrackingManager::SendEvent(trackingBuy, {{"item_name", trackingName}});
-    GameLog::Info("Bought " + std::to_string(buyAmount) + " " + trackingName, LogTag::IAP);
     if (hideAfterBuy) Hide();
 }
 

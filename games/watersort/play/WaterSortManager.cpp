@@ -531,8 +531,8 @@ void WaterSortManager::EndPour(int pour, int from) {
     RedrawAll();
     for (const int chained : chainsByReveal) OpenChain(from, chained);
     if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) boosters->onBoosterRefresh(BoosterType::Undo);
-    if (board.PoursInFlight() > 0) return;
-    CheckCompleteLevel();
+    // Only the last pour in flight judges the win; every pour's end restarts the pending lost test.
+    if (board.PoursInFlight() == 0) CheckCompleteLevel();
     if (!isCompleteLevel) DoNeedCheckLevelFail();
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/shell/ads/GameModeAdsController.h"
 #include "app/shell/loading/FadeLoadingController.h"
+#include "engine/motion/Animator.h"
+#include "engine/motion/SkeletonAnimation.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
@@ -17,19 +19,18 @@ REGISTER_CLASS(UIWinLogoAnimation);
 
 void UIWinLogoAnimation::Describe(Fields& f) {
     Component::Describe(f);
-    f.Required("logo", logo);
+    f.Required("winLogoAnimator", winLogoAnimator);
+    f.Optional("logoSkeleton", logoSkeleton);
     f.Required("tapToContinueText", tapToContinueText);
     f.Required("tapToContinueButton", tapToContinueButton);
-    f.Optional("inSeconds", inSeconds);
-    f.Optional("showCompleteAfter", showCompleteAfter);
     f.Action("OnProgressClick", &UIWinLogoAnimation::OnProgressClick);
     f.Action("WinLogoIn", &UIWinLogoAnimation::WinLogoIn);
     f.Action("WinLogoLoop", &UIWinLogoAnimation::WinLogoLoop);
+    f.Action("WinLogoOut", &UIWinLogoAnimation::WinLogoOut);
     f.Action("WinLogoShowComplete", &UIWinLogoAnimation::WinLogoShowComplete);
 }
 
 void UIWinLogoAnimation::OnCreate() {
-    logo->SetActive(false);
     tapToContinueText->GetNode().SetLocalScale(0);
     tapToContinueButton->SetInteractable(false);
 }
@@ -44,26 +45,18 @@ void UIWinLogoAnimation::Show(Callback<> done) {
         StreakAudioController::PlayVictoryMusic();
         StreakAudioController::PlayHandClap();
     }
+    winLogoAnimator->SetTrigger("show");
     onComplete = std::move(done);
     waiting = false;
     FadeLoadingController::PlayFireworkEffect(-1, 0.5f, 1);
-    // The clip's events, at the points of its timeline.
-    WinLogoIn();
-    Tween::Delay(this, inSeconds, [this] { WinLogoLoop(); });
-    Tween::Delay(this, showCompleteAfter, [this] { WinLogoShowComplete(); });
 }
 
 void UIWinLogoAnimation::WinLogoIn() {
-    logo->SetActive(true);
-    Tween::Kill(*logo);
-    logo->SetLocalScale(0);
-    Tween::Scale(logo, 1, inSeconds).Ease(Ease::OutBack);
+    if (logoSkeleton) logoSkeleton->SetAnimation(0, "In", false);
 }
 
 void UIWinLogoAnimation::WinLogoLoop() {
-    Tween::Kill(*logo);
-    logo->SetLocalScale(1);
-    Tween::Scale(logo, 1.06f, 0.6f).Ease(Ease::InOutSine).Yoyo();
+    if (logoSkeleton) logoSkeleton->SetAnimation(0, "Loop", true);
 }
 
 void UIWinLogoAnimation::WinLogoShowComplete() {
@@ -94,13 +87,10 @@ void UIWinLogoAnimation::OnProgressClick() {
     if (!std::exchange(waiting, false)) return;
     tapToContinueButton->SetInteractable(false);
     tapContinueLoopTween.Kill();
-    Tween::Kill(*logo);
-    logo->SetActive(false);
-    tapToContinueText->GetNode().SetLocalScale(0);
+    winLogoAnimator->SetTrigger("idle");
     FadeLoadingController::ToggleConfettiRain(false);
     FadeLoadingController::StopFireworkEffect();
     Callback<> call = std::move(onComplete);
-    GetNode().SetActive(false);
     call();
 }
 

@@ -7,7 +7,6 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
-#include "engine/views/GameEventBus.h"
 #include "games/watersort/boosters/BoosterManager.h"
 #include "games/watersort/config/WaterSortConfig.h"
 #include "games/watersort/play/WSEvent.h"
@@ -37,8 +36,7 @@ void IngameView::Show(Callback<> done) {
         call();
         return;
     }
-    GameLog::Info("Game Event Message, Send Event GoToIngame");
-    GameEventBus::Send("GoToIngame");
+    WSEvent::Send(std::string(GameMessageDefine::kGIngame));
 }
 
 void IngameView::Describe(Fields& f) {

@@ -176,9 +176,8 @@ void FirstLoadingManager::OnFirstLoadingCompleted() {
     const auto finish = [cover, time](bool lobby) {
         const auto done = [lobby] {
             onLoadingCompleted();
+            // The lobby's buttons grow in once the cover has gone, not under it.
             if (lobby) {
-                WaterSortSound::PlayBGMusic(WaterSortBgmEnum::Main);
-                // The lobby's buttons grow in once the cover has gone, not under it.
                 if (const Ref<LobbyView> view = LobbyView::Ins()) view->ShowButtons();
             }
             if (const Ref<CheckAds> ads = World::Find<CheckAds>()) ads->Init();

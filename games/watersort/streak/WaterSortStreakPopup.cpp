@@ -33,8 +33,10 @@ bool InModeScene() {
 } // namespace
 
 WaterSortStreakPopup::WaterSortStreakPopup()
-    : StreakLadderPopup(
-          {.playButtonField = "customPlayButton", .game = GameModeEnum::WaterSort, .moneyPrefix = MoneyPrefix}) {}
+    : StreakLadderPopup({.playButtonField = "customPlayButton",
+                         .game = GameModeEnum::WaterSort,
+                         .moneyPrefix = MoneyPrefix,
+                         .padIntroFromLayout = true}) {}
 
 void WaterSortStreakPopup::Describe(Fields& f) {
     StreakLadderPopup::Describe(f);

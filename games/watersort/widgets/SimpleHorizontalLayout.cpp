@@ -31,7 +31,7 @@ void SimpleHorizontalLayout::ApplyLayout() {
         if (Node* child = children[static_cast<size_t>(i)]) child->SetLocalPosition(places[static_cast<size_t>(i)]);
     }
     GameLog::Success(fmt::format("Căn {} child hoàn tất (spacing={}, arcHeight={}, invert={})", count, spacing,
-                                 arcHeight, invertArc));
+                                 arcHeight, invertArc ? "True" : "False"));
 }
 
 } // namespace CoreKavo

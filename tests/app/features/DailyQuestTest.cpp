@@ -1,3 +1,4 @@
+#include "app/features/dailyquests/DailyQuestAsset.h"
 #include "app/features/dailyquests/DailyQuestCatalog.h"
 #include "app/features/dailyquests/DailyQuestRules.h"
 #include "app/features/dailyquests/DailyQuestSaveData.h"
@@ -119,8 +120,28 @@ TEST(DailyQuests, TheirCountersTurnWithTheFirstLoadOfADay) {
     EXPECT_EQ(DailyQuestSaveData::Ins()->OpenQuestPopupCount(), 0);
 }
 
+// A group's flag is set where its first entry stands, and only a cleared flag takes that one entry away: a group
+// authored twice keeps its second entry.
+TEST(DailyQuests, AFallbackFlagChangesTheFirstEntryOfItsGroup) {
+    AddContent("app/features/dailyquests/DailyQuestAsset.asset.yaml", R"(
+class: Feature.DailyQuest.DailyQuestAsset
+groups: [{groupId: 5, isFallback: true}, {groupId: 7}, {groupId: 5, isFallback: true}]
+)");
+    DailyQuestAsset::Reload();
+    DailyQuestAsset& asset = *DailyQuestAsset::Ins();
+    asset.SetFallbackGroup(5, false);
+    EXPECT_TRUE(asset.IsFallbackGroup(5));
+    asset.SetFallbackGroup(5, false);
+    EXPECT_FALSE(asset.IsFallbackGroup(5));
+    asset.SetFallbackGroup(7, true);
+    EXPECT_TRUE(asset.IsFallbackGroup(7));
+    asset.SetFallbackGroup(9, false);
+    EXPECT_FALSE(asset.IsFallbackGroup(9));
+}
+
 TEST(DailyQuests, TheBuiltInWeekCapsProgressAtTheTarget) {
     EXPECT_EQ(DailyQuestCatalog::GetQuests(DayOfWeek::Sunday).at(2).id, "sunday_3");
+    EXPECT_EQ(DailyQuestCatalog::GetQuests(Thursday).front().id, "thursday_1");
     const DailyQuestDefinition* quest = DailyQuestCatalog::Find("monday_1");
     EXPECT_TRUE(quest->Matches(QuestConditionType::RoundCompleted, GameModeEnum::Deal, DailyQuestMode::Paid099Mode));
     DailyQuestProgress progress;

@@ -189,7 +189,13 @@ TEST(AdPolicy, TheFirstFourBannersEarnNothingAndABandBeginsAtItsLimit) {
 
     UserProperty::InterstitialImpressionCount.Set(50);
     UserProperty::InterstitialImpressionRev.Set(3);
-    EXPECT_EQ(banners->GetNode().Add<InterstitialAdsECPM>()->DeterminateECPMGroup(), 1);
+    const Ref<InterstitialAdsECPM> inters = banners->GetNode().Add<InterstitialAdsECPM>();
+    EXPECT_EQ(inters->DeterminateECPMGroup(), 1);
+    inters->AddValueImpressionCount(25);
+    inters->AddValueImpressionRevenue(4.5f);
+    EXPECT_EQ(UserProperty::InterstitialImpressionCount(), 75);
+    EXPECT_FLOAT_EQ(inters->CalculateECPMValue(), 100);
+    EXPECT_EQ(inters->DeterminateECPMGroup(), 2);
 }
 
 TEST(AdPolicy, TheSecondNetworkWaitsForTheRemoteValuesAndHearsOnce) {

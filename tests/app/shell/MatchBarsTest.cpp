@@ -77,9 +77,19 @@ void ExpectTheForms(const std::string& yaml) {
         EXPECT_FLOAT_EQ(node->Get<Image>()->FillAmount(), c.fill) << c.text;
         EXPECT_EQ(node->GetInChildren<Label>()->Text(), c.text);
     }
+    // With a delay the label keeps its old numbers until the first step.
+    const Ref<Node> node = Build(yaml);
+    const Ref<Bar> bar = node->Get<Bar>();
+    bar->SetPercent(1, 10, 1, 0);
+    RunSeconds(1.2f);
+    bar->SetPercent(6, 10, 1, 0.5f);
+    RunSeconds(0.3f);
+    EXPECT_EQ(node->GetInChildren<Label>()->Text(), "1 / 10");
+    RunSeconds(0.4f);
+    EXPECT_EQ(node->GetInChildren<Label>()->Text(), "6 / 10");
 }
 
-TEST(CustomProgressbar, ShowsTheFinalNumbersFromTheFirstStepWhileTheFillMoves) {
+TEST(CustomProgressbar, ShowsTheFinalNumbersFromTheFirstStepAfterItsDelayWhileTheFillMoves) {
     ExpectTheForms<UICustomProgressbar>(
         R"({Image: {}, Ziriz2.UICustomProgressbar: {progressImage: "@", progressText: "@Text"},
             children: [{name: Text, Label: {}}]})");

@@ -79,9 +79,15 @@ TEST(Unlocks, TheLaterOfTwoConfigsHolds) {
     } catalogue;
     catalogue.Add({1, "early"});
     catalogue.Add({1, "late"});
+    catalogue.Add({2, "other"});
     EXPECT_EQ(catalogue.Find(1)->name, "late");
+    // Its id goes from the look-ups with it, though the earlier config keeps that id and its own name.
     catalogue.Remove(*catalogue.Find("late"));
     EXPECT_FALSE(catalogue.Find(1));
+    EXPECT_FALSE(catalogue.Find("late"));
+    EXPECT_EQ(catalogue.Find("early")->id, 1);
+    EXPECT_EQ(catalogue.Find(2)->name, "other");
+    EXPECT_EQ(catalogue.Count(), 2);
 }
 
 TEST(Unlocks, AButtonOpensOnceWhenItsStatPassesTheThreshold) {

@@ -216,13 +216,24 @@ children: [{name: Digits}, {name: Digit, active: false, Image: {}}]
     EXPECT_FLOAT_EQ(node->LocalScale().x, 1);
 }
 
-TEST(CameraFinder, BindsTheCanvasToTheNamedCameraOnceItAppears) {
+TEST(CameraFinder, BindsACanvasWithoutACameraOfItsOwnToTheNamedOneWhenEverThereIsOne) {
     const Ref<Node> canvas = Build("{Canvas: {}, FindCamera: {cameraName: Board}}");
     Build("{name: Other, Camera: {}}");
     RunFrames(2);
     const Ref<Node> board = Build("{name: Board, Camera: {}}");
     RunFrames(2);
     EXPECT_EQ(canvas->Get<Canvas>()->WorldCamera(), board->Get<Camera>());
+    // Gone, it is looked for again, and a camera that the canvas was given meanwhile stays.
+    board->Destroy();
+    RunFrames(1);
+    const Ref<Node> again = Build("{name: Board, Camera: {}}");
+    RunFrames(2);
+    EXPECT_EQ(canvas->Get<Canvas>()->WorldCamera(), again->Get<Camera>());
+    const Ref<Node> given = Build("{name: Given, Camera: {}}");
+    canvas->Get<Canvas>()->SetWorldCamera(given->Get<Camera>());
+    Build("{name: Board, Camera: {}}");
+    RunFrames(2);
+    EXPECT_EQ(canvas->Get<Canvas>()->WorldCamera(), given->Get<Camera>());
 }
 
 TEST(NodeNames, AreCopiedOneToALineOnlyWhenSwitchedOn) {

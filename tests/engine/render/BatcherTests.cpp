@@ -11,8 +11,15 @@ namespace {
 
 constexpr int TextureSize = 256;
 
-// Whether the one batch of an image of the texture, drawn `pixels` wide, samples the texture's smaller copies.
-bool SamplesMipmaps(const std::shared_ptr<Texture>& texture, float pixels, float degrees = 0, bool ownShader = false) {
+struct Sampled {
+    bool minified = false;
+    bool smallestOnly = false;
+};
+
+// Whether the one batch of an image of the texture, drawn `pixels` wide, samples the texture's smaller copies, and
+// only the smallest.
+Sampled SamplesMipmaps(const std::shared_ptr<Texture>& texture, float pixels, float degrees = 0,
+                       bool ownShader = false) {
     Screen::FitToWindow(540, 960);
     const Ref<Node> canvas = Build("{Canvas: {referenceSize: [540, 960]}}");
     const Ref<Node> node = Build("{size: 1, Image: {}}", canvas);
@@ -26,14 +33,17 @@ bool SamplesMipmaps(const std::shared_ptr<Texture>& texture, float pixels, float
     Batcher batcher;
     batcher.Build(DrawList::Current().Graphics());
     EXPECT_EQ(batcher.Batches().size(), 1u);
-    const bool minified = !batcher.Batches().empty() && batcher.Batches()[0].minified;
+    const Sampled sampled = batcher.Batches().empty()
+                                ? Sampled{}
+                                : Sampled{batcher.Batches()[0].minified, batcher.Batches()[0].smallestOnly};
     canvas->Destroy();
     RunFrames();
-    return minified;
+    return sampled;
 }
 
 // With the built-in shader's bias, OpenGL samples the texture itself until a pixel spans 2^1.25 texels, and the
-// smaller copies are left out only where they would not be used.
+// smallest copy alone from 2^2.25 texels on: the smaller copies are left out only where they would not be used, and
+// the larger ones only where nothing samples them.
 TEST(Batcher, SamplesTheSmallerCopiesOnlyWhereOpenGLWould) {
     const std::shared_ptr<Texture> picture = Texture::FromFile(TestFolder() / "picture.png", TextureSize, TextureSize);
     const std::shared_ptr<Texture> drawn = Texture::Create(Bitmap(TextureSize, TextureSize));
@@ -46,14 +56,21 @@ TEST(Batcher, SamplesTheSmallerCopiesOnlyWhereOpenGLWould) {
         float degrees;
         bool ownShader;
         bool minified;
+        bool smallestOnly;
     };
     const Case cases[] = {
-        {picture, 512, 0, false, false},  {picture, 128, 0, false, false}, {picture, 100, 0, false, true},
-        {picture, 128, 45, false, false}, {picture, 100, 30, false, true}, {picture, 512, 0, true, true},
-        {drawn, 20, 0, false, false},
+        {picture, 512, 0, false, false, false}, {picture, 128, 0, false, false, false},
+        {picture, 100, 0, false, true, false},  {picture, 128, 45, false, false, false},
+        {picture, 100, 30, false, true, false}, {picture, 512, 0, true, true, false},
+        {picture, 54, 0, false, true, false},   {picture, 50, 0, false, true, true},
+        {picture, 40, 30, false, true, true},   {picture, 20, 0, true, true, false},
+        {drawn, 20, 0, false, false, false},
     };
     for (const Case& each : cases) {
-        EXPECT_EQ(SamplesMipmaps(each.texture, each.pixels, each.degrees, each.ownShader), each.minified)
+        const Sampled sampled = SamplesMipmaps(each.texture, each.pixels, each.degrees, each.ownShader);
+        EXPECT_EQ(sampled.minified, each.minified)
+            << each.pixels << " pixels at " << each.degrees << " degrees" << (each.ownShader ? " with a material" : "");
+        EXPECT_EQ(sampled.smallestOnly, each.smallestOnly)
             << each.pixels << " pixels at " << each.degrees << " degrees" << (each.ownShader ? " with a material" : "");
     }
 }

@@ -330,6 +330,52 @@ TEST(Pixels, APictureReadAheadToBeDrawnShowsAsOneReadWhenItIsDrawnAndACopyKeepsT
     EXPECT_EQ(copied->ToBitmap().At(40, 0), Red);
 }
 
+// A picture drawn so small that only its smallest copy is sampled has only that copy on the card, and shows as it does
+// once the whole picture is there, after it has been drawn large: read from the file or read ahead. Its pixels are
+// noise, which each smaller copy averages differently.
+TEST(Pixels, APictureDrawnOnlySmallShowsFromItsSmallestCopyAsFromTheWhole) {
+    Bitmap picture(64, 32);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const auto noise = static_cast<std::uint8_t>((x * 7919 + y * 104729 + x * y * 31) % 251);
+            picture.At(x, y) =
+                Color32{noise, static_cast<std::uint8_t>(255 - noise), static_cast<std::uint8_t>(noise / 2)};
+        }
+    }
+    const std::filesystem::path file = TestFolder() / "small.png";
+    ReplaceFile(file, picture.EncodePng());
+    const Ref<Node> canvas = Build("Canvas: {}");
+    const Ref<Node> large = Build("{size: [256, 128], Image: {}}", canvas);
+    const Ref<Node> small = Build("{size: [8, 4], Image: {}}", canvas);
+    const auto smallPixels = [] {
+        const Bitmap frame = Window::Capture();
+        std::vector<std::string> pixels;
+        for (const Vec2& point : {Vec2(-3, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(3, 1)}) {
+            const Int2 pixel = Screen::ToWindow((Screen::Size() + point) / 2.0f);
+            pixels.push_back(frame.At(pixel.x, pixel.y).ToColor().ToHex());
+        }
+        return pixels;
+    };
+    for (const bool readAhead : {false, true}) {
+        SCOPED_TRACE(readAhead);
+        const auto texture = Texture::FromFile(file, 64, 32);
+        if (readAhead) {
+            texture->DecodeAhead();
+            ASSERT_TRUE(IsReadAheadSoon(*texture));
+        }
+        for (const Ref<Node>& node : {large, small}) node->Get<Image>()->SetSprite(Sprite::Create(texture, 1));
+        large->SetActive(false);
+        small->SetActive(true);
+        const std::vector<std::string> fromSmallest = smallPixels();
+        small->SetActive(false);
+        large->SetActive(true);
+        Window::Capture();
+        large->SetActive(false);
+        small->SetActive(true);
+        EXPECT_EQ(smallPixels(), fromSmallest);
+    }
+}
+
 // The pages of the pictures that a tree of nodes names are read ahead, wherever in it the names stand.
 TEST(Pixels, ThePagesOfThePicturesThatNodesNameAreReadAhead) {
     const Sprite rounded = Sprite::Find("kit/rounded");

@@ -6,6 +6,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/ads/controllers/AppOpenAdsController.h"
+#include "framework/ads/widgets/UIInterstitialButton.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
 #include "framework/core/playerdata/profile/UserData.h"
@@ -159,6 +160,34 @@ TEST_F(FullScreen, InterstitialsKeepTheirGapUnlessForcedOnce) {
     PassSeconds(60);
     Ads::ShowInterstitial();
     EXPECT_TRUE(AdIsUp());
+}
+
+TEST_F(FullScreen, AnInterstitialButtonShowsItsAdAndAnswersAtOnceAndOneWithoutAnAdWaits) {
+    const auto build = [](const char* component) {
+        return Build(
+            fmt::format("{{Button: {{}}, zelto.ads.{}: {{readyNode: '@Ready', notAvailableNode: '@Wait'}},"
+                        " children: [{{name: Ready}}, {{name: Wait}}]}}",
+                        component));
+    };
+    const Ref<Node> inter = build("UIInterstitialButton");
+    // No network serves rewarded interstitials here.
+    const Ref<Node> rewardInter = build("UIRewardInterstitialButton");
+    Start();
+    const auto ready = [](const Node& node) {
+        return node.FindChild("Ready")->IsActiveSelf() && !node.FindChild("Wait")->IsActiveSelf() &&
+               node.Get<Button>()->Interactable();
+    };
+    EXPECT_TRUE(ready(*inter));
+    EXPECT_FALSE(rewardInter->FindChild("Ready")->IsActiveSelf() || rewardInter->Get<Button>()->Interactable());
+
+    inter->Get<UIInterstitialButton>()->showAdsCompleted.Add(App, [this](bool shown) { answers.push_back(shown); });
+    inter->Get<Button>()->Click();
+    EXPECT_TRUE(AdIsUp());
+    EXPECT_EQ(answers, (Answers{true})) << "the button answers before the ad has closed";
+    EXPECT_FALSE(inter->Get<Button>()->Interactable());
+    CloseAd();
+    RunSeconds(1);
+    EXPECT_TRUE(ready(*inter));
 }
 
 TEST_F(FullScreen, WithoutFillOnlyAnInterstitialIsAnsweredAndLoadsAreRetried) {

@@ -26,12 +26,14 @@ TEST_F(Timing, NothingDelayedRunsInsideTheCall) {
     executer.DelayExecuteByFrame(3, Note("third"));
     executer.DelayExecuteByFrame(0, Note("next"));
     executer.ConditionExecute([] { return true; }, Note("condition"));
+    executer.DelayExecute(0, Note("no wait"));
+    executer.ExecuteSequences({{0, Note("step")}});
     executer.StopExecute(executer.DelayExecuteByFrame(1, Note("stopped")));
     EXPECT_FALSE(executer.DelayExecute(0, "NoSuchAction").IsRunning());
     EXPECT_TRUE(happened.empty());
 
     RunFrames(2);
-    EXPECT_THAT(happened, ElementsAre("next", "condition"));
+    EXPECT_THAT(happened, ElementsAre("next", "condition", "no wait", "step"));
     RunFrames();
     EXPECT_EQ(happened.back(), "third");
 }

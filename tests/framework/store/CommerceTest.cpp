@@ -265,18 +265,23 @@ TEST(HostBridge, ARequestEndsOnceByItsReplyOrItsTimeOut) {
 TEST(HostBridge, AMissionTakesOneRequestAtATimeAndIsFreeOnceItCompletes) {
     using Start = void (*)(Callback<>, Callback<const std::string&>, Callback<>);
     using Reward = void (*)(Callback<bool>, Callback<const std::string&>, Callback<>);
-    const std::tuple<Start, Reward, std::string, std::string> missions[] = {
-        {&TiktokCreateShortcutGame::AddShortcut, &TiktokCreateShortcutGame::GetShortcutMissionReward, "addShortcut",
-         "getShortcutMissionReward"},
-        {&TikTokRevisitGame::StartEntranceMission, &TikTokRevisitGame::GetEntranceMissionReward, "startEntranceMission",
-         "getEntranceMissionReward"}};
-    for (const auto& [start, reward, startName, rewardName] : missions) {
+    const std::tuple<Start, Reward, void (*)(), std::string, std::string> missions[] = {
+        {&TiktokCreateShortcutGame::AddShortcut, &TiktokCreateShortcutGame::GetShortcutMissionReward,
+         &TiktokCreateShortcutGame::ClearCallbacks, "addShortcut", "getShortcutMissionReward"},
+        {&TikTokRevisitGame::StartEntranceMission, &TikTokRevisitGame::GetEntranceMissionReward,
+         &TikTokRevisitGame::ClearCallbacks, "startEntranceMission", "getEntranceMissionReward"}};
+    for (const auto& [start, reward, clear, startName, rewardName] : missions) {
         std::vector<std::string> heard;
         const Callback<const std::string&> note{App, [&](const std::string& error) { heard.push_back(error); }};
         const auto askAgain = [&, reward] { reward({}, note, {}); };
         start({}, {App, [&](const std::string& error) { note(error), askAgain(); }}, {App, askAgain});
         EXPECT_THAT(heard, ElementsAre("api_not_supported:" + startName, "request_in_progress",
                                        "api_not_supported:" + rewardName));
+
+        // Cleared, a request's completion is never heard, and the bridge is free at once.
+        heard.clear();
+        start({}, {App, [&, clear](const std::string&) { clear(), askAgain(); }}, {App, [&] { FAIL(); }});
+        EXPECT_THAT(heard, ElementsAre("api_not_supported:" + rewardName));
     }
 }
 

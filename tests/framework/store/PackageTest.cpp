@@ -161,7 +161,10 @@ triggers:
     sessionEvent: 2
     triggerType: AnyConditionMatched
     userTargeted: true
-    targetedContents: [{userStats: [{contentId: 2131416274, value: 1}], contents: [{id: 12}]}, {contents: [{id: 13}]}])");
+    targetedContents: [{userStats: [{contentId: 2131416274, value: 1}], contents: [{id: 12}]}, {contents: [{id: 13}]}]
+  # A scope that is neither a stat nor a currency never holds, though currency 2 would.
+  - {id: 3, name: Stray, locationId: 6, actions: [9], nonTargetedPackageIds: [{id: 11}],
+     conditions: [{scope: 2, contentId: 1002, compareType: Greater, value: 1}]})");
     IAPTriggerController& controller = *IAPTriggerController::Ins();
     controller.Init();
     const Ref<OfferDiary> listener = Node::Create("Offers")->Add<OfferDiary>();
@@ -179,6 +182,8 @@ triggers:
     EXPECT_THAT(actAndEnter(0), ElementsAre(11));
     EXPECT_THAT(actAndEnter(2), ElementsAre(13));
     EXPECT_THAT(actAndEnter(2), ElementsAre());
+    controller.OnEnterLocation(6);
+    EXPECT_THAT(listener->offers, ElementsAre());
 }
 
 } // namespace

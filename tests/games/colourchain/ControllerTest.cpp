@@ -484,8 +484,7 @@ TEST(Controller, TheWavePopupWaitsForTheBonusCasesMoneyAndAResetKeepsItOutOfTheN
     bool opened = false;
     for (int round = 0; round < 20 && !Popups::AnyVisible(); ++round) {
         if (const std::vector<int> wanted = play.Wanted(); !wanted.empty()) game.DoBoosterMatch(wanted, {});
-        play.Settle();
-        // The case opens as the board settles after the move that finishes the wave.
+        // The case opens while the move that finishes the wave resolves, as the key bar's last key lands.
         const bool done = std::all_of(game.Goals().begin(), game.Goals().end(),
                                       [](const GameGoal& goal) { return goal.countRemaining < 1; });
         if (done) {
@@ -493,6 +492,7 @@ TEST(Controller, TheWavePopupWaitsForTheBonusCasesMoneyAndAResetKeepsItOutOfTheN
             game.OpenBonusBriefcase();
             break;
         }
+        play.Settle();
         RunSeconds(2.5f);
     }
     ASSERT_TRUE(opened);
@@ -606,6 +606,36 @@ TEST(Controller, TheIdleVoiceIsDueAfterAQuietSpellAndTheNextTouchHearsIt) {
     game.HandleEndLevel();
     RunSeconds(3);
     EXPECT_FALSE(game.IdleVoiceDue()) << "no prompt out of play";
+}
+
+// The in-layout ad comes in 3.5 s of the wall clock after the level opens and half a second more, whatever the game's
+// pace, stays for the next wave's roll, and stands aside while a popup is up.
+TEST(Controller, TheInLayoutAdComesFourSecondsIntoALevelAndGivesWayToPopups) {
+    Play play;
+    const Ref<Node> slot = play.root->FindDescendant("ImmersiveAds");
+    ASSERT_TRUE(slot);
+    const auto open = [&] {
+        ZMR_UserSaveData::Ins()->Level = 1;
+        play.game->ResetGame();
+        play.game->HandleEndLevel();
+        play.game->PrepareGame(1);
+    };
+    open();
+    EXPECT_FALSE(slot->IsActiveSelf()) << "a level starts without it";
+    // The level opens once no popup stands over it: the clock runs from there, through the board's roll.
+    RunFrames(1);
+    RunSeconds(3.9f);
+    EXPECT_FALSE(slot->IsActiveSelf());
+    RunSeconds(0.2f);
+    EXPECT_TRUE(slot->IsActiveSelf());
+    ConfirmationPopup::ShowInfo("Info", "A word", "OK");
+    RunFrames(2);
+    EXPECT_FALSE(slot->IsActiveSelf()) << "a popup covers it";
+    Popups::HideAll(Pace::Instant);
+    RunFrames(2);
+    EXPECT_TRUE(slot->IsActiveSelf());
+    open();
+    EXPECT_FALSE(slot->IsActiveSelf()) << "the next level starts without it";
 }
 
 // A retry of a level (after a loss, a give-up or the settings' replay) is dealt another first board.

@@ -739,10 +739,11 @@ TEST_F(Flow, TheLaddersMoneyCountsUpToTheRungWonAndItsHidingIsHeard) {
         RunFrames();
     }
     ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.back(), "$1,000");
-    EXPECT_TRUE(std::ranges::any_of(shown, [](const std::string& text) { return text == "$0"; }));
+    EXPECT_EQ(shown.back(), "<sprite name=money_0> $1,000");
+    EXPECT_TRUE(std::ranges::any_of(shown, [](const std::string& text) { return text == "<sprite name=money_0> $0"; }));
     EXPECT_TRUE(std::ranges::any_of(shown, [](const std::string& text) {
-        return text.starts_with('$') && text != "$0" && text != "$1,000";
+        return text.starts_with("<sprite name=money_0> $") && text != "<sprite name=money_0> $0" &&
+               text != "<sprite name=money_0> $1,000";
     })) << "counted, not set";
     EXPECT_EQ(hidden, 0);
     popup->Hide();
@@ -797,17 +798,18 @@ TEST_F(Flow, TheFailFlowCountsToTheRungKept) {
     ASSERT_TRUE(popup);
     const Ref<Label> money = popup->GetNode().FindDescendant("Reached/Amount")->Get<Label>();
     // It opens on the prize; shown as nothing, the count that follows is seen.
-    RunUntil([&] { return money->Text() == "$1,000"; }, 2);
-    money->SetText("$0");
+    RunUntil([&] { return money->Text() == "<sprite name=money_0> $1,000"; }, 2);
+    money->SetText("<sprite name=money_0> $0");
     std::vector<std::string> shown;
     for (int frame = 0; frame < 3 * 60; ++frame) {
         if (shown.empty() || shown.back() != money->Text()) shown.push_back(money->Text());
         RunFrames();
     }
     ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.back(), "$1,000");
+    EXPECT_EQ(shown.back(), "<sprite name=money_0> $1,000");
     EXPECT_TRUE(std::ranges::any_of(shown, [](const std::string& text) {
-        return text.starts_with('$') && text != "$0" && text != "$1,000";
+        return text.starts_with("<sprite name=money_0> $") && text != "<sprite name=money_0> $0" &&
+               text != "<sprite name=money_0> $1,000";
     })) << "counted, not set";
 }
 

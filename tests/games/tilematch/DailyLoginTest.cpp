@@ -8,6 +8,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/views/Popups.h"
+#include "framework/core/definitions/rewards/RewardObject.h"
 #include "framework/core/hub/CoreHandler.h"
 #include "framework/core/playerdata/currencies/Currency.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
@@ -148,6 +149,21 @@ TEST(TileMatchDailyLogin, ThePairModeOpensItsOwnCalendarWhichPaysCash) {
     EXPECT_TRUE(zelto::UserQuest::Ins()->HaveReward(Ziriz2::kDailyLoginGroupId));
 }
 
+// A chest's slot reads a reward's amount as a plain number, and a stat reward by its name.
+TEST(TileMatchDailyLogin, AChestSlotReadsAnAmountOrAStatRewardsName) {
+    const Ref<Node> slot = Build(R"({Match3.UIChestRewardSlot: {icon: "@Icon", amountText: "@Amount"},
+                                     children: [{name: Icon, Image: {}}, {name: Amount, Label: {}}]})");
+    const Ref<UIChestRewardSlot> reward = slot->Get<UIChestRewardSlot>();
+    const Ref<Label> text = slot->FindChild("Amount")->Get<Label>();
+    StatReward stat;
+    stat.displayName = "Infinite lives";
+    stat.value = 30;
+    reward->SetData(RewardObject(stat));
+    EXPECT_EQ(text->Text(), "Infinite lives");
+    reward->SetData("Coin", 300);
+    EXPECT_EQ(text->Text(), "300");
+}
+
 // The daily-login chest only shows a day's bundle, whose claim pays it; collecting it closes every popup.
 TEST(TileMatchDailyLogin, ADayShownAsAChestCreditsNothingAndItsCollectClosesEverything) {
     Calendar::SetUtcNow({2026, 12, 29, 12});
@@ -160,7 +176,7 @@ TEST(TileMatchDailyLogin, ADayShownAsAChestCreditsNothingAndItsCollectClosesEver
     const Ref<ChestPopup> chest = ChestPopup::Show(*seventh);
     RunSeconds(5);
     for (const char* slot : {"Reward0", "Reward1", "Reward2"}) EXPECT_TRUE(World::FindNode(slot)) << slot;
-    EXPECT_EQ(World::FindNode("Reward0")->FindChild("Amount")->Get<Label>()->Text(), "x300");
+    EXPECT_EQ(World::FindNode("Reward0")->FindChild("Amount")->Get<Label>()->Text(), "300");
     EXPECT_EQ(Coins(), before);
     chest->CollectReward();
     RunSeconds(1);

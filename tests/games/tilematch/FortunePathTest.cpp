@@ -370,7 +370,7 @@ TEST(TileMatchFortuneChest, EachRewardHasItsSlotInTheChestsOrder) {
         {{.currency = "Hint", .amount = 1}, {.currency = "Coin", .amount = 5}, {.currency = "Hint", .amount = 2}},
         true);
     RunSeconds(5);
-    const char* amounts[] = {"x1", "x5", "x2"};
+    const char* amounts[] = {"1", "5", "2"};
     for (int i = 0; i < 3; ++i) {
         const Ref<Node> slot = World::FindNode("Reward" + std::to_string(i));
         ASSERT_TRUE(slot) << i;

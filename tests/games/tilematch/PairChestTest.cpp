@@ -42,7 +42,7 @@ TEST(TileMatchPairChest, OtherChestsHoldTheirCashAloneAndTheSlotsComeOut) {
     ChestPopup::Open(ChestRewardType::LEADERBOARD, 70);
     RunSeconds(4.5f);
     ASSERT_TRUE(World::FindNode("Reward0"));
-    EXPECT_EQ(World::FindNode("Reward0")->FindChild("Amount")->Get<Label>()->Text(), "x70");
+    EXPECT_EQ(World::FindNode("Reward0")->FindChild("Amount")->Get<Label>()->Text(), "70");
     EXPECT_FALSE(World::FindNode("Reward1"));
 }
 

@@ -60,8 +60,8 @@ TEST(TileMatchChest, TheRewardsComeOutAndTheButtonAfterThem) {
     EXPECT_EQ(World::FindNode("Title")->Get<Label>()->Text(), "Daily puzzle chest");
     RunSeconds(3.5f);
     ASSERT_TRUE(World::FindNode("Reward1"));
-    EXPECT_EQ(World::FindNode("Reward0")->FindChild("Amount")->Get<Label>()->Text(), "x300");
-    EXPECT_EQ(World::FindNode("Reward1")->FindChild("Amount")->Get<Label>()->Text(), "x3");
+    EXPECT_EQ(World::FindNode("Reward0")->FindChild("Amount")->Get<Label>()->Text(), "300");
+    EXPECT_EQ(World::FindNode("Reward1")->FindChild("Amount")->Get<Label>()->Text(), "3");
     EXPECT_FALSE(World::FindNode("Reward2"));
     // Showing credits nothing: the opener did.
     EXPECT_EQ(UserProperty::UserCoin(), 0);

@@ -70,6 +70,14 @@ float AdsECPM::GetImpressionCount() const {
     return static_cast<float>(GetRules().count() - GetRules().impressionThreshold);
 }
 
+void AdsECPM::AddValueImpressionCount(int count) const {
+    GetRules().count.Set(GetRules().count() + count);
+}
+
+void AdsECPM::AddValueImpressionRevenue(float revenue) const {
+    GetRules().revenue.Set(GetRules().revenue() + revenue);
+}
+
 void AdsECPM::OnEnable() {
     GetRules().onLoaded.Add(this, [this](const std::string&, const zelto::ads::AdsInfo* info) {
         if (info) OnAdStateChanged(info->adFormat, static_cast<float>(info->revenue.value_or(0)), "AdsLoaded");
@@ -86,8 +94,8 @@ void AdsECPM::OnAdStateChanged(const std::string& format, float revenue, std::st
     Log::Info("[AdsECPM] -------------------------------------------------------");
     Log::Info("[AdsECPM] <color=green> Context: {} AdFormat: {}, Revenue: {} </color>", context, format, revenue);
 
-    rules.count.Set(rules.count() + 1);
-    if (rules.count() > rules.impressionThreshold) return rules.revenue.Set(rules.revenue() + revenue);
+    AddValueImpressionCount(1);
+    if (rules.count() > rules.impressionThreshold) return AddValueImpressionRevenue(revenue);
     Log::Info("[AdsECPM] Breaking code with not invaliding condition");
 }
 

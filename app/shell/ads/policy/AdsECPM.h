@@ -14,6 +14,9 @@ public:
     float GetTotalRevenue() const;
     // Those that count towards the price.
     float GetImpressionCount() const;
+    // Adds to the stored count and revenue.
+    void AddValueImpressionCount(int count) const;
+    void AddValueImpressionRevenue(float revenue) const;
 
     void OnImpressionDataReady(const std::string& format, float revenue) {
         OnAdStateChanged(format, revenue, "TestAds");

@@ -17,7 +17,7 @@ void ModSizeScreenForAds::NoAdsView() {
 }
 
 void ModSizeScreenForAds::Describe(Fields& f) {
-    Component::Describe(f);
+    SingletonMono::Describe(f);
     f.Optional("isHideAdsBegin", isHideAdsBegin);
     f.Required("viewRect", viewRect);
     f.Required("adsRect", adsRect);

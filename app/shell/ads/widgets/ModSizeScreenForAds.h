@@ -1,9 +1,10 @@
 // Lifts a screen's foot above the banner while the banner is visible.
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "framework/core/singletons/SingletonMono.h"
 
-class ModSizeScreenForAds : public Component {
+// A scene service: `Ins` finds the screen's own.
+class ModSizeScreenForAds : public zelto::SingletonMono<ModSizeScreenForAds> {
 public:
     void ChangeViewRect(bool show) { show ? AdsView() : NoAdsView(); }
     void AdsView();

@@ -21,7 +21,8 @@ void UIAdsPopup::Describe(Fields& f) {
 
 void UIAdsPopup::OnShowDone() {
     BasePopup::OnShowDone();
-    Tween::Delay(this, delayTime, [this] { adsNode->SetActive(UserProperty::Vip() == 0); });
+    // Unscaled, as a popup over a paused level still shows its ad.
+    Tween::Delay(this, delayTime, [this] { adsNode->SetActive(UserProperty::Vip() == 0); }).Unscaled();
 }
 
 void UIAdsPopup::OnWillHide() {

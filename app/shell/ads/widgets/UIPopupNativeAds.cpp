@@ -26,7 +26,10 @@ void UIPopupNativeAds::OnCreate() {
 void UIPopupNativeAds::OnShowDone() {
     BasePopup::OnShowDone();
     lastPopupCount = Popups::VisibleCount();
-    showAdsTween = Tween::Delay(this, std::min(showNativeAdsDelay, minAdsDelay), [this] { SetAdNodes(true); });
+    // As SetAds(true), but for killing this very call: nothing without the native widget.
+    showAdsTween = Tween::Delay(this, std::min(showNativeAdsDelay, minAdsDelay), [this] {
+        if (uiNativeAds) SetAdNodes(true);
+    });
 }
 
 void UIPopupNativeAds::OnWillHide() {

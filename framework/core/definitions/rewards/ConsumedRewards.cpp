@@ -31,8 +31,9 @@ ItemConsumedReward::ItemConsumedReward(Ref<Item> item, int amount)
     type = RewardType::Item;
 }
 
+// The detail's and the currency's own names, whatever a caller set as the shown name.
 std::string ItemConsumedReward::ToString() const {
-    return fmt::format("Item: {} - {}", name, amount);
+    return fmt::format("Item: {} - {}", item ? item->Detail()->name : name, amount);
 }
 
 CurrencyConsumedReward::CurrencyConsumedReward(Ref<Currency> currency, int fund)
@@ -44,7 +45,7 @@ CurrencyConsumedReward::CurrencyConsumedReward(Sprite icon, Ref<Currency> curren
 }
 
 std::string CurrencyConsumedReward::ToString() const {
-    return fmt::format("Currency: {}\t{}", name, amount);
+    return fmt::format("Currency: {}\t{}", currency ? currency->Name() : name, amount);
 }
 
 ChestKeyConsumedReward::ChestKeyConsumedReward(Sprite icon, const ChestDetail& chest, int amount)

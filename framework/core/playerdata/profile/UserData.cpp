@@ -217,6 +217,8 @@ Ref<Feature> UserData::FindFeature(int id) {
     return found == features.end() ? nullptr : &*found;
 }
 
+// A call while a login is being counted waits for that one: two at once would both find the day new, and count it
+// twice.
 Task<bool> UserData::UpdateLogin() {
     if (!login.IsRunning()) login = CountLogin();
     return login;

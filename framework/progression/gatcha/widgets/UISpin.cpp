@@ -190,6 +190,8 @@ Tween UISpin::TurnTo(const UISpinItem& item) {
     angles.z = std::fmod(angles.z, FullTurn);
     rotator->SetLocalEulerAngles(angles);
 
+    // Against the rotator's own angle, not the screen's: the wheel turns on a child node, and the pointer must land on
+    // the prize drawn.
     const float slotAngle = ToEuler(item.GetNode().Rotation()).z - ToEuler(rotator->Rotation()).z;
     angles.z = -(slotAngle + Random::Range(-anglePadding, anglePadding) + round * FullTurn);
     return Tween::LocalRotate(rotator, angles, rotateDuration, Turn::Beyond360).Ease(rotationEase);

@@ -36,6 +36,7 @@ void UIGameSelectionInfo::SetData(const IGPGameInfo& game) {
     rankPoint->SetValue(game.androidRankPoint);
 }
 
+// Hidden until its picture comes, and for good when none does: a reused card would show the last game's, or a blank.
 Task<> UIGameSelectionInfo::ShowPicture(Ref<Image> image, Task<std::shared_ptr<Texture>> load) {
     image->SetActive(false);
     const std::string askedFor = gameInfo.id;

@@ -66,6 +66,7 @@ void UIQuestGroup::OnGroupRefeshed() {
         row.autoConsumeReward = autoConsumeReward;
         row.onQuestClaimed = {this, &UIQuestGroup::OnQuestClaimed};
     });
+    // A refill notifies the group's scope with this one, and whichever is heard last, the rows must stand sorted.
     if (statusSorting) SortRows();
     if (!refeshTimeText) return;
     refeshTimeText->SetActive(group->IsRefreshOnTime());

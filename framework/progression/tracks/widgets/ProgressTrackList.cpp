@@ -57,6 +57,7 @@ void ProgressTrackList::OnCreate() {
 
 void ProgressTrackList::OnStart() {
     UpdateProgresses();
+    // The stat first, or the list would open on the first step, not on the player's own.
     ReadValue();
     ResetItems(static_cast<int>(groupDetail->progresses.size()));
     FocusCurrent(0);

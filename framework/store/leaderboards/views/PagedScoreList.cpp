@@ -40,7 +40,9 @@ void PagedScoreList::BindRow(Node& row, int index) {
     const LeaderboardViewHolder holder(row, index);
     holder.SetData(data.at(static_cast<size_t>(index)));
     if (tellsViewUpdates) onViewUpdated(holder);
-    if (index + 1 == Count(data) && !HasAllScores() && !loadingNewScores.IsRunning()) loadingNewScores = LoadNextPage();
+    if (index + 1 == Count(data) && !HasAllScores() && !loadingNewScores.IsRunning() && !pagingFailed) {
+        loadingNewScores = LoadNextPage();
+    }
 }
 
 Task<> PagedScoreList::Reload() {
@@ -55,7 +57,14 @@ Task<> PagedScoreList::Reload() {
 
 Task<> PagedScoreList::LoadNextPage() {
     const std::shared_ptr<ScoreList> continued = source;
-    const ScoreList page = co_await LoadMoreScores();
+    ScoreList page;
+    try {
+        page = co_await LoadMoreScores();
+    } catch (...) {
+        // A page that fails ends the paging of this list: the next bind would only ask again, and fail again.
+        pagingFailed = true;
+        throw;
+    }
     if (page.empty() || continued != source) co_return;
     // The page's own last row may be in view at once, and must be free to ask for the next.
     loadingNewScores = {};

@@ -46,6 +46,7 @@ private:
     // The cached list that the rows came from.
     std::shared_ptr<ScoreList> source;
     Task<> loadingNewScores;
+    bool pagingFailed = false;
     int reloads = 0;
     bool isInitialized = false;
 };

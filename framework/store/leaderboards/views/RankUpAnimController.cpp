@@ -109,10 +109,12 @@ Task<ScoreList> RankUpAnimController::LoadRows() {
     myScoreData = co_await Leaderboard::LoadMyScore(leaderboardId, timeSpan);
     if (!myScoreData) co_return {};
     if (testModeEnabled) {
+        // A copy: the row is the board cache's own, which must keep the player's true rank.
         myScoreData = CopyAtRank(*myScoreData, fakeRank);
         lastRank = fakeRank + offset;
     }
     const int myRank = myScoreData->rank;
+    // Rank 0 is a player the service has not placed yet, who has nowhere to climb to.
     if (myRank < 1 || (myRank >= lastRank && !testModeEnabled)) co_return {};
     if (enableLog) Log::Info("MyScoreData.Rank: {} - lastRank: {}", myRank, lastRank);
 
@@ -130,6 +132,7 @@ std::optional<RankUpAnimController::Climb> RankUpAnimController::Plan(const Scor
         Log::Info("diff: {} - lastRank: {}", diff, oldRank);
         Log::Info("myScoreIndex: {} - myLastScoreIndex: {}", climb.newIndex, climb.oldIndex);
     }
+    // Without the row of the new rank, above the old one, the floating row would climb past the top of the list.
     if (climb.newIndex == NoRow || climb.oldIndex < climb.newIndex) return std::nullopt;
     return climb;
 }
