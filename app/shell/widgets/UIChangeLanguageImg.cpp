@@ -25,5 +25,4 @@ void UIChangeLanguageImg::OnCreate() {
     // The engine's event, which the final boot step's choice of language raises: the deal game's broker is no
     // shell widget's to hear. It hears later switches too.
     Terms::OnLanguageChanged().Add(this, &UIChangeLanguageImg::ChangeImageByLanguage);
-    ChangeImageByLanguage();
 }

@@ -20,6 +20,8 @@ void BannerController::ShowAds() {
     onAdsShow(*displayer);
 }
 
+// A hide before any banner was ready cancels the show as well: the banner that loads later must not appear on a
+// screen that has hidden it.
 void BannerController::HideAds() {
     isShowing = false;
     if (AdsDisplayer* hidden = std::exchange(current, nullptr)) {

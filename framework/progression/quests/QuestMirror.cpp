@@ -94,6 +94,8 @@ void QuestMirror::OnQuestUpdated(const QuestList& updated) const {
     }
 }
 
+// With the group's own state and each quest's own progress, not a fresh group's: the next merge takes the cloud's
+// word, and a record of zeros would take back what was played before it was written.
 QuestMirror::Record QuestMirror::RecordOf(const QuestGroup& group) const {
     Record record{.id = group.Id(),
                   .completed = group.completed,

@@ -27,7 +27,6 @@
 #include "engine/views/Popups.h"
 #include "engine/views/View.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
-#include "framework/ui/tutorial/TutorialManager.h"
 #include "framework/ui/widgets/UICountDownTime.h"
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/effects/PairFlyingRewards.h"
@@ -84,7 +83,6 @@ void InGameView::Describe(Fields& f) {
     f.Optional("ingameImmersiveAds", ingameImmersiveAds);
     f.Optional("delayAds", delayAds);
     f.Action("OnSettingButtonClick", &InGameView::OnSettingButtonClick);
-    f.Action("OnBackKey", &InGameView::OnBackKey);
 }
 
 void InGameView::Show() {
@@ -115,23 +113,16 @@ void InGameView::OnDisable() {
     }
 }
 
-void InGameView::OnBackKey() {
+void InGameView::OnSettingButtonClick() {
     // Before the segment is laid, after a win or under a loss popup the level is not live, and a pause would not hold.
     const Ref<GameManager> manager = Manager();
     if (!manager || !manager->InGame() || manager->HasHandledLevelCompleted()) return;
     if (Match3::ShellServices::Ins().AnyPopupVisible()) return;
-    Match3::ShellServices::Ins().ShowSettings(true);
-}
-
-void InGameView::OnSettingButtonClick() {
-    // The gear is the mode's settings button: it waits while a lesson plays, and reports its tap. The back key, the
-    // one way out of a lesson that lasts the whole first level, is not held.
-    if (const Ref<zelto::TutorialManager> tutorial = zelto::TutorialManager::Ins();
-        tutorial && tutorial->IsTutorialPlaying()) {
-        return;
-    }
+    // The gear is the mode's settings button and reports its tap. It is not held while a lesson plays: the first
+    // level's lesson lasts the whole level, which would leave the gear dead, and the settings' pause puts a lesson
+    // away until they close.
     Tracking::GameTrackingManager::SendButtonClick("setting");
-    OnBackKey();
+    Match3::ShellServices::Ins().ShowSettings(true);
 }
 
 Ref<GameManager> InGameView::Manager() const {

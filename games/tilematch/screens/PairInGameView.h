@@ -56,10 +56,8 @@ public:
     // The in-level bonus: seconds on the clock, or stars on the score; then the level moves on.
     void AddTimeBonus(int seconds);
     void AddStarBonus(int stars);
-    // The gear, which waits while a lesson plays, and the back key: the settings over a live level, which hold it
-    // while they stand.
+    // The gear and the back key: the settings over a live level, which hold it while they stand.
     void OnSettingButtonClick();
-    void OnBackKey();
     float SecondsLeft() const;
 
     Ref<Label> levelText;

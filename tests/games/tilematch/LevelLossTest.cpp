@@ -172,6 +172,9 @@ TEST(TileMatchLevelLoss, AGiveUpMarksTheRunAndTheFailLadderPaysTheReachedRung) {
     // The loss counts once as it shows and once more for the give-up.
     EXPECT_EQ(RewardAdsSkipLevel::Counts(kMatch3Shell).currentLevelFailed, failed + 2);
     EXPECT_TRUE(Match3::Match3StreakSaveData::Ins()->CachedResetStreak);
+    // With no interstitial to show the fail ladder follows at once.
+    RunFrames(2);
+    EXPECT_TRUE(World::Find<::Feature::Streak::StreakPopup>());
     RunUntil([] { return World::Find<ClaimRewardPopupBase>() != nullptr; }, 20);
     ASSERT_TRUE(World::Find<ClaimRewardPopupBase>());
     World::Find<ClaimRewardPopupBase>()->ClaimButtonClick();
@@ -320,6 +323,8 @@ TEST(TileMatchLevelLoss, APairQuitWarnsOfTheFortunePathFirstAndTheQuitSettlesThe
     quit->homeButton->Click();
     EXPECT_EQ(play.quits, (std::vector<std::string>{"quit"}));
     EXPECT_TRUE(Ziriz2::MatchStreakSaveData::Ins()->CachedResetStreak);
+    RunFrames(2);
+    EXPECT_TRUE(World::Find<::Feature::Streak::StreakPopup>()) << "the fail ladder at once";
     RunUntil([] { return World::Find<YouLosePopupBase>() != nullptr; }, 20);
     ASSERT_TRUE(World::Find<YouLosePopupBase>());
     EXPECT_EQ(Ziriz2::MatchSaveData::Ins()->curFortuneStreak, 0);
