@@ -17,6 +17,31 @@
 #include "tests/support/Harness.h"
 
 namespace zelto {
+
+// Three rows, and a further page that fails each time that it is asked for.
+class FailingPages : public PagedScoreList {
+public:
+    static inline int asked = 0;
+
+protected:
+    Task<std::shared_ptr<ScoreList>> LoadFirstPage() override {
+        auto page = std::make_shared<ScoreList>();
+        for (int rank = 1; rank <= 3; ++rank) {
+            page->push_back(
+                std::make_shared<LeaderboardScore>(LeaderboardScore{fmt::format("p{}", rank), "p", 10.0 - rank, rank}));
+        }
+        co_return page;
+    }
+    Task<ScoreList> LoadMoreScores() override {
+        ++asked;
+        co_await NextFrame();
+        throw std::runtime_error("the page broke");
+    }
+    bool HasAllScores() const override { return false; }
+};
+
+REGISTER_CLASS(FailingPages);
+
 namespace {
 
 using namespace platform;
@@ -128,6 +153,22 @@ TEST_F(Leaderboards, AListPagesToItsEndWithoutRepeatsAndShowsNamesLiterally) {
     }
     int rank = 0;
     for (const ScoreRow& row : list->Scores()) EXPECT_EQ(row->rank, ++rank);
+}
+
+TEST_F(Leaderboards, AFurtherPageThatFailsEndsTheListsPaging) {
+    const LogCapture log;
+    const auto list =
+        Build(R"({size: [100, 400], zelto.FailingPages: {content: "@Content", rowTemplate: "@Row"}, children: )" +
+              ListRows + "}")
+            ->Get<FailingPages>();
+    RunSeconds(1);
+    ASSERT_EQ(list->Scores().size(), 3u);
+    EXPECT_EQ(FailingPages::asked, 1);
+    // Shown again, its last row is bound again.
+    list->GetNode().SetActive(false);
+    list->GetNode().SetActive(true);
+    RunSeconds(1);
+    EXPECT_EQ(FailingPages::asked, 1) << "the list asked again for a page that had failed";
 }
 
 TEST_F(Leaderboards, AClimbEndsOnTheNewRankAndStandingStillShowsNone) {
