@@ -85,6 +85,7 @@ void Write() {
         }
         isWriting = false;
         writing.clear();
+        if (waiting.empty() && DiskWriter::onBusy) DiskWriter::onBusy(false);
         changed.notify_all();
     }
 }
@@ -141,6 +142,7 @@ void Start() {
 void DiskWriter::Queue(Job job) {
     Start();
     const std::lock_guard lock(mutex);
+    if (onBusy) onBusy(true);
     if (!waiting.empty() && Replaces(job, waiting.back())) {
         DiskWriter::Job& last = waiting.back();
         last.files = std::move(job.files);

@@ -55,5 +55,8 @@ void Stop();
 
 // For tests: runs on the writer thread before each job. Set it while nothing is queued.
 inline std::function<void()> beforeJob;
+// For the test driver: told true as a job is queued and false once the last one queued has ended, with the writer's
+// lock held, so that the two come in the order they happened. It may only store.
+inline std::function<void(bool isBusy)> onBusy;
 
 } // namespace platform::DiskWriter

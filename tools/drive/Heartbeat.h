@@ -15,6 +15,8 @@ struct Heartbeat {
     // The paid entries that the app held both at the last game second and at the one before (Wallet::EntryBits): a
     // kill can't have struck one in the instant of its payment, before its save.
     std::atomic<uint64_t> heldEntries = 0;
+    // Whether the app's disk writer holds a save that the disk doesn't have yet, queued or being written.
+    std::atomic<bool> isWriting = false;
 
     // Set by the driver while a kill may strike: only then does the app read the books before each group, a read
     // that waits for the writes queued ahead of the group.

@@ -1,5 +1,6 @@
 #include "tools/drive/Run.h"
 
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <system_error>
@@ -27,6 +28,8 @@
 namespace {
 
 constexpr Int2 DefaultSize{540, 960};
+// However slow the disk, a plain kill doesn't wait longer for the saves already handed to the writer.
+constexpr std::chrono::seconds SavesDeadline{5};
 
 void SendLine(int socket, std::string line) {
     line += '\n';
@@ -62,6 +65,8 @@ void Reply(int socket, const std::string& answer) {
 
 // The child's whole life. Gives its exit status.
 int Serve(int socket, const Options& options, const Surroundings& surroundings, Heartbeat& heartbeat) {
+    // From the boot's first save on, as the writer runs on while the app waits for the next line.
+    platform::DiskWriter::onBusy = [&heartbeat](bool isBusy) { heartbeat.isWriting = isBusy; };
     const Int2 size = options.size.value_or(DefaultSize);
     Screen::FitToWindow(size.x, size.y);
     Calendar::SetUtcNow(surroundings.utcNow);
@@ -148,6 +153,13 @@ void Run::Quit() {
 void Run::Kill() {
     if (process > 0) kill(process, SIGKILL);
     Reap();
+}
+
+void Run::KillOnceSaved() {
+    // The script's waits take a few real milliseconds; a player's take as long as they say, and the writer finishes.
+    const auto deadline = std::chrono::steady_clock::now() + SavesDeadline;
+    while (process > 0 && heartbeat->isWriting && std::chrono::steady_clock::now() < deadline) usleep(1000);
+    Kill();
 }
 
 std::string Run::KillWhilePlaying(double seconds, Strike strike, RandomStream& random) {

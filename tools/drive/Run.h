@@ -29,6 +29,9 @@ public:
     std::string Answer(const std::string& line);
     void Quit();
     void Kill();
+    // SIGKILL once the saves that the app has handed to its writer are on the disk, as after a player's wait; a few
+    // real seconds at most.
+    void KillOnceSaved();
     // Anywhere, as soon as a save begins, or at a random instant of the first group of records saved together.
     enum class Strike { Anywhere, InSave, InGroup };
     // Lets the monkey play for up to `seconds` and kills the app at a random moment of it, or after that moment as

@@ -48,7 +48,7 @@ public:
                 words.End();
                 run->Quit();
             } else if (words.AtEnd()) {
-                run->Kill();
+                run->KillOnceSaved();
             } else if (line.find("kill together ") == 0) {
                 // Inside the first group that the rest of the line, played in the app, saves.
                 answer = run->KillWhilePlaying(line.substr(std::string_view("kill together ").size()), kills);
