@@ -22,21 +22,24 @@ Surface ReadSurface(SDL_RWops* stream) {
 
 std::optional<Bitmap> Read(Stream stream) {
     if (!stream) return std::nullopt;
-    const Surface decoded = ReadSurface(stream.get());
-    if (!decoded) return std::nullopt;
-    // A picture with an alpha channel is read as RGBA already, and is copied only once; others are converted.
-    Surface converted(nullptr, SDL_FreeSurface);
-    const SDL_Surface* rgba = decoded.get();
-    if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
-        converted.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        if (!converted) return std::nullopt;
-        rgba = converted.get();
+    Surface rgba = ReadSurface(stream.get());
+    if (!rgba) return std::nullopt;
+    // A picture with an alpha channel is read as RGBA already; others are converted.
+    if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!rgba) return std::nullopt;
     }
-
-    Bitmap bitmap(rgba->w, rgba->h);
+    const int width = rgba->w;
+    const int height = rgba->h;
+    // The decoder's rows are the bitmap's as they stand, unless they end in padding.
+    if (rgba->pitch == width * static_cast<int>(sizeof(Color32))) {
+        auto* pixels = static_cast<Color32*>(rgba->pixels);
+        return Bitmap(width, height, std::shared_ptr<SDL_Surface>(rgba.release(), SDL_FreeSurface), pixels);
+    }
+    Bitmap bitmap(width, height);
     const auto* rows = static_cast<const char*>(rgba->pixels);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&bitmap.At(0, y), rows + y * rgba->pitch, static_cast<std::size_t>(rgba->w) * sizeof(Color32));
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&bitmap.At(0, y), rows + y * rgba->pitch, static_cast<std::size_t>(width) * sizeof(Color32));
     return bitmap;
 }
 
@@ -48,7 +51,21 @@ std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size
 } // namespace
 
 Bitmap::Bitmap(int width, int height, Color32 fill)
-    : width(width), height(height), pixels(static_cast<std::size_t>(width * height), fill) {}
+    : width(width), height(height), pixels(static_cast<std::size_t>(width * height), fill), data(pixels.data()) {}
+
+Bitmap::Bitmap(int width, int height, std::shared_ptr<void> owner, Color32* pixels)
+    : width(width), height(height), owner(std::move(owner)), data(pixels) {}
+
+Bitmap::Bitmap(const Bitmap& other)
+    : width(other.width),
+      height(other.height),
+      pixels(other.data, other.data + static_cast<std::size_t>(other.width * other.height)),
+      data(pixels.data()) {}
+
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+    if (this != &other) *this = Bitmap(other);
+    return *this;
+}
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     return Read(Stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose));
@@ -66,8 +83,8 @@ void Bitmap::PrepareDecoders() {
 std::string Bitmap::EncodePng() const {
     constexpr int BitsPerPixel = 32;
     const int pitch = width * static_cast<int>(sizeof(Color32));
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(pixels.data()), width, height,
-                                                             BitsPerPixel, pitch, SDL_PIXELFORMAT_RGBA32),
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(data), width, height, BitsPerPixel,
+                                                             pitch, SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
     std::string png;
     SDL_RWops stream{};

@@ -165,6 +165,10 @@ void Window::KeepCamerasPicture(bool on) {
     if (rasteriser) rasteriser->KeepCameras(on);
 }
 
+void Window::ReleaseLeftScene() {
+    if (rasteriser) rasteriser->ReleaseLeftScene();
+}
+
 std::string Window::Renderer() {
     const auto* name = context ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : nullptr;
     return name ? name : "";

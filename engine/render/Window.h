@@ -39,6 +39,9 @@ public:
     static bool ReusedCamerasPicture();
     // Off, that picture is drawn anew at every frame, as it is in play whenever something behind the popup moves.
     static void KeepCamerasPicture(bool on);
+    // Frees what OpenGL holds of the pictures of a scene that has been left, as the next frame drawn would, for frames
+    // played without being drawn. Nothing before OpenGL starts.
+    static void ReleaseLeftScene();
     // What OpenGL draws with, such as "llvmpipe (LLVM 19.1.7, 256 bits)"; empty before it starts.
     static std::string Renderer();
 };

@@ -53,6 +53,10 @@ Database::Database(const std::filesystem::path& file) {
         // In the game's own process a commit is part of a frame, so it must not wait for the disk.
         Execute("PRAGMA journal_mode = WAL");
         Execute("PRAGMA synchronous = NORMAL");
+        // 256 KiB of pages kept in memory. The service stands in the game's own process, where the default of 2 MB
+        // would grow with every report kept, level after level, for thousands of levels; the file stays in the
+        // system's cache.
+        Execute("PRAGMA cache_size = -256");
     } catch (...) {
         sqlite3_close(connection);
         throw;

@@ -369,6 +369,9 @@ void Player::Step() {
     Loop::RunFrame(FrameSeconds);
     frameMilliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     frameCpuMilliseconds.push_back(ThreadCpuMilliseconds() - cpuStart);
+    // A device draws every frame, and the first one of a new scene lets the last one's pictures go, outside the frame's
+    // logic.
+    Window::ReleaseLeftScene();
     if (heartbeat) {
         heartbeat->utcMilliseconds = Calendar::UtcNow().UnixMilliseconds();
         const std::optional<double> cash = Wallet::HeldCash();

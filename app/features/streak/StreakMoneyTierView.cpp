@@ -173,12 +173,13 @@ void StreakMoneyTierView::StopEffect() {
     if (uiShowEffect) uiShowEffect->Stop();
 }
 
-Tween StreakMoneyTierView::ClimbInto(const Node& row) {
+Tween StreakMoneyTierView::ClimbInto(const Node& row, Ease move) {
     EndClimb();
     Node& node = GetNode();
     const Ref<Canvas> canvas = Canvas::RootOf(row);
     if (!canvas || !node.Parent()) {
-        climb = Tween::Sequence(this).Then(Tween::Move(node, Canvas::MatchPosition(row, node), ClimbSeconds));
+        climb =
+            Tween::Sequence(this).Then(Tween::Move(node, Canvas::MatchPosition(row, node), ClimbSeconds).Ease(move));
         return climb;
     }
     home = Home{Ref<Node>(node.Parent()), node.SiblingIndex(), node.GetPlacement()};
@@ -187,7 +188,7 @@ Tween StreakMoneyTierView::ClimbInto(const Node& row) {
     const Node* parent = node.Parent();
     const Vec3 scale = parent ? row.WorldScale() / parent->WorldScale() : row.WorldScale();
     climb = Tween::Sequence(this)
-                .Then(Tween::Move(node, row.Position(), ClimbSeconds).Ease(Ease::InOutQuint))
+                .Then(Tween::Move(node, row.Position(), ClimbSeconds).Ease(move))
                 .With(Tween::Scale(node, scale, ClimbSeconds).Ease(Ease::OutQuad))
                 .With(Tween::SizeDelta(node, row.Size(), ClimbSeconds).Ease(Ease::OutQuad))
                 .OnKill(this, [this] { EndClimb(); });

@@ -46,12 +46,12 @@ public:
     void PlayEffect();
     void StopEffect();
 
-    // Climbs into `row`, a row that another canvas draws (1 s, in-out-quint, growing out-quad): for the climb this row
-    // is handed to that canvas where it stands on the screen, at the size it shows, and drawn over all that canvas
-    // holds, and it lands on the row at the row's own size. As the climb ends or is stopped it goes back to its own
-    // parent at its own size, where it stands on the screen and at the height it shows; when that parent has gone, it
-    // goes too. Without a canvas for `row` it only moves over it.
-    Tween ClimbInto(const Node& row);
+    // Climbs into `row`, a row that another canvas draws (1 s, moving with `move`, growing out-quad): for the climb
+    // this row is handed to that canvas where it stands on the screen, at the size it shows, and drawn over all that
+    // canvas holds, and it lands on the row at the row's own size. As the climb ends or is stopped it goes back to its
+    // own parent at its own size, where it stands on the screen and at the height it shows; when that parent has gone,
+    // it goes too. Without a canvas for `row` it only moves over it.
+    Tween ClimbInto(const Node& row, Ease move = Ease::InOutQuint);
     // Ends a climb under way, as above.
     void EndClimb();
 

@@ -29,6 +29,7 @@ public:
     // Off, the cameras' picture is drawn anew at every frame, to measure what a frame costs when something behind the
     // popup moves.
     void KeepCameras(bool on) { keepsCameras = on; }
+    void ReleaseLeftScene() { textures.ReleaseLeftScene(); }
 
 private:
     struct GpuVertex {

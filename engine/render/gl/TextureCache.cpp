@@ -171,6 +171,10 @@ void TextureCache::ReleaseUnused() {
     if (std::exchange(hasFreed, false) || released > 0) Memory::GiveBackFree();
 }
 
+void TextureCache::ReleaseLeftScene() {
+    if (Scenes::CurrentHandle() != scene) ReleaseUnused();
+}
+
 // The room for the picture and the smaller copies that are drawn is made once, at its full size, rather than left to
 // the driver to guess from the picture alone and to make again when the copies come. A texture's size never changes,
 // so a new version of it is written into the room that the first one made.

@@ -36,6 +36,9 @@ public:
     // Called as a frame begins to be drawn: frees the copies of the textures that are gone, and of the pictures from
     // files that have not been drawn for a while or were drawn before the scene changed.
     void ReleaseUnused();
+    // Frees the copies of the pictures of a scene that has been left, as the next frame drawn would: for frames
+    // played without being drawn.
+    void ReleaseLeftScene();
 
 private:
     struct Entry {

@@ -8,8 +8,7 @@ namespace ArrayExt {
 // A lone element is picked whatever it is. Mind the default: of two or more numbers, 0 is never picked.
 template <class Items>
 ListExt::ItemOf<Items> Random(const Items& array, const ListExt::ItemOf<Items>& except = {}) {
-    if (std::size(array) == 1) return ListExt::Random(array);
-    return ListExt::Random(ListExt::Without(array, {except}));
+    return ListExt::detail::RandomBesides(array, {except});
 }
 
 } // namespace ArrayExt

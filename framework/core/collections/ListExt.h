@@ -214,6 +214,24 @@ std::vector<ItemOf<Items>> Without(const Items& items, const std::vector<ItemOf<
     return ListExt::FindAll(items, [&](const auto& item) { return !ListExt::Contains(excepts, item); });
 }
 
+namespace detail {
+
+// An item drawn over every place, and drawn again while it is one of the exceptions: a pick takes as many draws from
+// the rules' stream as that takes. Nothing is drawn when no item is left to pick.
+template <class Items>
+ItemOf<Items> RandomBesides(const Items& items, const std::vector<ItemOf<Items>>& excepts) {
+    const size_t size = std::size(items);
+    if (size <= 1) return ListExt::Random(items);
+    if (ListExt::Without(items, excepts).empty()) return {};
+    for (;;) {
+        const ItemOf<Items>& item = *std::ranges::next(
+            std::ranges::begin(items), static_cast<std::ptrdiff_t>(engine::Random::Rules().Index(size)));
+        if (!ListExt::Contains(excepts, item)) return item;
+    }
+}
+
+} // namespace detail
+
 // Nothing is picked when there are as many exceptions as items, whatever they are; but a lone item is when the first
 // exception is a null pointer, as "anything but the last pick" passes before there is one.
 template <class Items>
@@ -223,7 +241,7 @@ ItemOf<Items> Random(const Items& items, const std::vector<ItemOf<Items>>& excep
         if (std::size(items) == 1 && !excepts.empty() && !excepts.front()) return ListExt::Random(items);
     }
     if (excepts.size() >= std::size(items)) return {};
-    return ListExt::Random(ListExt::Without(items, excepts));
+    return detail::RandomBesides(items, excepts);
 }
 
 // `amount` items in the order drawn; all of them, in their own order, when there are no more than that.

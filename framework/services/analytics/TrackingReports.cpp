@@ -365,6 +365,7 @@ void TrackingManager::OnFirstIAPPurchased() {
     SendEvent("in_app_purchase_1");
 }
 
+// The price goes as a number, which the analytics service sums as revenue: as text it would count for nothing.
 void TrackingManager::OnIAPPurchased(double price, Text currency, int quantity, Text productId, Text rewardId) {
     SendEvent("iap_sdk", {{"revenue", price},
                           {"currency", OrAbsent(currency)},

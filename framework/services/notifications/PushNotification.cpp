@@ -55,6 +55,7 @@ void ScheduleReminders(DateTime now) {
 
     const DateTime first = FirstReminder(now, config.hourToPush);
     for (int reminder = 0; reminder < 2 * config.days; ++reminder) {
+        // The configured messages are terms, translated here: the device shows a notification's text as it stands.
         const std::string& message = config.contents[Random::Effects().Index(config.contents.size())];
         PushNotification::SendNotification(ProductName, StringExt::ToLocalized(message),
                                            first.AddSeconds(reminder * HalfDay));

@@ -130,6 +130,7 @@ void PocketOffer::HandlePocketOfferParams(const std::string& text) {
 void PocketOffer::HandleJWTParams(const std::string& token) {
     if (token.empty()) return log.Error("jwt params is empty! , return");
     if (token == api.jwt) return log.Info("JWT is same as current, return");
+    // Checked before it is taken: a token that can't be read would otherwise tag every later report in its place.
     const std::optional<JwtPayload> session = JwtPayload::Decode(token);
     if (!session) return log.Error("Session info is null!");
     if (session->userId.empty()) return log.Error("UserId is empty!");

@@ -37,6 +37,7 @@ void UITutorialFocus::FocusToTarget(const Node& target) {
     node.SetPivot(target.Pivot());
     node.SetLocalScale(target.LocalScale());
     node.SetPosition(Canvas::MatchPosition(target, *node.Parent()));
+    // In the canvas's units, not the world's: the cut-out then moves as far off its target on every display.
     if (usePositionOffset) node.SetLocalPosition(node.LocalPosition() + positionOffset);
     ZoomTo(target.Size() + (useOverridedPadding ? overridedPadding : padding));
     Reveal(!nonForce);

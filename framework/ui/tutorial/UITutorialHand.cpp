@@ -24,6 +24,7 @@ void UITutorialHand::Show(const Node& target) {
     Play();
     Node& node = GetNode();
     node.SetPosition(Canvas::MatchPosition(target, *node.Parent()));
+    // In the canvas's units, not the world's: the hand then sits as far beside its target on every display.
     node.SetAnchoredPosition(node.AnchoredPosition() + positionOffset);
 }
 

@@ -57,11 +57,13 @@ void UICountDownTimeV2::Describe(Fields& f) {
 }
 
 std::string UICountDownTimeV2::ToTimeFormat(float time) const {
-    const int64_t whole = RoundToInt<int64_t>(time * 1000.0) / 1000;
+    // To the millisecond, which picks the form; the parts below a second are cut from what is shown.
+    const int64_t milliseconds = RoundToInt<int64_t>(time * 1000.0);
+    const int64_t whole = milliseconds / 1000;
     if (whole >= Day) return FormatDuration(whole, daysFormat);
     // An hour left takes the hours' form: in the minutes' it would read 00:00, as if the countdown had ended.
     if (whole >= Hour) return FormatDuration(whole, hoursFormat);
-    return FormatDuration(whole, time > Minute ? minutesFormat : secondsFormat);
+    return FormatDuration(whole, milliseconds > Minute * 1000 ? minutesFormat : secondsFormat);
 }
 
 } // namespace zelto

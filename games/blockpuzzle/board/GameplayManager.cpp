@@ -204,12 +204,17 @@ void GameplayManager::OnLoseGame(Action replay, Action nextLevel) {
     });
 }
 
-void GameplayManager::ShowFailLadder() {
+void GameplayManager::ShowFailLadder(std::function<void()> beforePayout) {
     if (const Ref<TQCanvasTop> top = TQCanvasTop::Ins()) top->DisableUIMilestone();
     if (const Ref<StreakViewController> tier = StreakViewController::Ins()) tier->HideMoneyTier();
     if (instance) instance->ResetTimescaleAfterInter();
-    Feature::Streak::StreakPopup::ShowFailStreak(
-        {App, [] { PopupCollectMoney::Show(StreakProperty::GetCurrentCheckPointBelow(false), false); }}, {});
+    Feature::Streak::StreakPopup::ShowFailStreak({App,
+                                                  [beforePayout = std::move(beforePayout)] {
+                                                      if (beforePayout) beforePayout();
+                                                      PopupCollectMoney::Show(
+                                                          StreakProperty::GetCurrentCheckPointBelow(false), false);
+                                                  }},
+                                                 {});
 }
 
 void GameplayManager::LoseGameLogic(Action replay, Action /*nextLevel*/, bool wait) {
@@ -266,8 +271,9 @@ void GameplayManager::StopGame() {
                           }
                           BoardSaveData::Ins()->ClearAdventure();
                           if (const Ref<StreakManager> streak = StreakManager::Ins()) streak->OnLoseGame();
-                          TrackingHandler::SendEndMilestone(playTime, "Quit", false);
-                          ShowFailLadder();
+                          // The stop's end is reported with its payout, so that a run left unpaid by a kill during
+                          // the ladder's fall is not reported twice: the menu's payout at the next entry reports it.
+                          ShowFailLadder([playTime] { TrackingHandler::SendEndMilestone(playTime, "Quit", false); });
                       });
 }
 

@@ -60,7 +60,7 @@ private:
     Routine WaitRoutine();
     static Routine WaitOneFrameToTimeScale1();
     // The Adventure loss and the stop: the fail state of the ladder, which pays the checkpoint.
-    static void ShowFailLadder();
+    static void ShowFailLadder(std::function<void()> beforePayout = {});
 
     static inline Ref<GameplayManager> instance;
 

@@ -109,7 +109,8 @@ Tween StreakViewController::DoCompleteStreakTierAnimation(const Node& row, const
     tier.SetActive(true);
     moneyTier->SetAlpha(1);
     shown = true;
-    completeSequence = moneyTier->ClimbInto(row)
+    // Its move keeps the library's own ease.
+    completeSequence = moneyTier->ClimbInto(row, DefaultEase)
                            .ThenWait(0.3f)
                            .ThenCall(this,
                                      [this] {

@@ -320,10 +320,9 @@ Routine TQStreakPopup::PlayFailTier() {
             row->SetIdle(false);
             co_await WaitTimeCache::Get(0.3f);
         }
-        if (index >= 0 && static_cast<size_t>(index) < tierViews.size()) {
+        // The paid row becomes the current one and keeps its claimed look, as the rows below it.
+        if (index >= 0 && static_cast<size_t>(index) < tierViews.size())
             currentTier = tierViews[static_cast<size_t>(index)];
-            currentTier->SetCurrent(false, false);
-        }
         co_await WaitTimeCache::Get(0.6f);
         SetCurrentMoneyText(paid->Money, false);
     }

@@ -2,6 +2,7 @@
 
 #include "app/features/collection/CollectionManager.h"
 #include "app/features/collection/UICollectionEffectController.h"
+#include "app/features/modifiers/GameplayModifierSaveData.h"
 #include "app/features/modifiers/GameplayModifierService.h"
 #include "app/shell/ads/layout/AdsRowLayout.h"
 #include "app/shell/common/GameUIManager.h"
@@ -127,10 +128,14 @@ Routine EndGameView::PlayBoostEffect(std::string target) {
     const int before = Prize();
     const int after = RoundToInt(modifiers->Apply(target, static_cast<float>(before)));
     if (after == before) co_return;
-    GameManager::Ins()->DecidePrize(after);
-
-    if (target == ModifierTarget::FirstReward) {
-        for (const auto& modifier : modifiers->GetActiveModifiers(target)) modifiers->Consume(*modifier);
+    {
+        // The raised prize and the day's use of the bonus that raised it reach the disk as one: a kill between them
+        // would owe the raised prize and leave the bonus to pay again in the next game.
+        const zelto::LocalData::Together together({UserSaveData::Ins(), GameplayModifierSaveData::Ins()});
+        GameManager::Ins()->DecidePrize(after);
+        if (target == ModifierTarget::FirstReward) {
+            for (const auto& modifier : modifiers->GetActiveModifiers(target)) modifiers->Consume(*modifier);
+        }
     }
     if (const auto effect = Feature::Collection::UICollectionEffectController::Ins()) {
         co_await effect->PlayEffect(group, txtWinMoney->GetNode());

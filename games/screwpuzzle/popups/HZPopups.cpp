@@ -389,7 +389,12 @@ void CongratulationPopup::PlayCashAnim(int64_t from, int64_t to, std::function<v
         return;
     }
     cashText->SetText(ToCommaCash(from));
-    Tween::Int(this, from, to, cashAnimTime, [this](int64_t value) { cashText->SetText(ToCommaCash(value)); })
+    // The share of the time gone, and the amount so far cut to a whole number: the count reaches `to` only at its end.
+    Tween::Float(this, 0, 1, cashAnimTime,
+                 [this, from, to](float share) {
+                     const auto value = from + static_cast<int64_t>(static_cast<double>(to - from) * share);
+                     cashText->SetText(ToCommaCash(value));
+                 })
         .Ease(Ease::Linear)
         .OnComplete(this, [this, to, onComplete = std::move(onComplete)] {
             cashText->SetText(ToCommaCash(to));

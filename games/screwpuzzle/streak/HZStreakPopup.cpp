@@ -20,6 +20,7 @@
 #include "games/screwpuzzle/screens/HZMenu.h"
 #include "games/screwpuzzle/shell/HZManager.h"
 #include "games/screwpuzzle/streak/WinStreakBoosterUI.h"
+#include "games/screwpuzzle/tools/Tool.h"
 
 namespace HZ {
 
@@ -245,6 +246,14 @@ void HZStreakPopup::LightWonRung(Feature::Streak::StreakMoneyTierView& row) {
     row.PlayEffect();
 }
 
+// Up and back, each half overshooting a little.
+Tween HZStreakPopup::PulseWonRung(Feature::Streak::StreakMoneyTierView& row) {
+    const Ref<Node> node = &row.GetNode();
+    return Tween::Sequence(this)
+        .Then(Tween::Scale(node, 1.2f, 0.15f).Ease(Ease::OutBack))
+        .Then(Tween::Scale(node, 1, 0.15f).Ease(Ease::OutBack));
+}
+
 Routine HZStreakPopup::PlayCompleteTier() {
     if (!winStreak) co_return;
     const int m = winStreak->MidStep();
@@ -274,7 +283,7 @@ Routine HZStreakPopup::PlayCompleteTier() {
         if (view && !(game && game->IsContinueOldStreak()))
             co_await view->DoCompleteStreakTierAnimation(currentTier->GetNode().Position(), {});
         LightWonRung(*currentTier);
-        co_await Tween::Scale(currentTier, 1.2f, 0.15f).Ease(Ease::OutBack).Then(Tween::Scale(currentTier, 1, 0.15f));
+        co_await PulseWonRung(*currentTier);
         co_await Seconds(0.15f);
         currentTier->fadeDuration = 1;
         currentTier->SetClaimed(false);
@@ -291,7 +300,7 @@ Routine HZStreakPopup::PlayCompleteTier() {
     co_await Seconds(tierShowInterval);
     if (view) co_await view->DoCompleteStreakTierAnimation(currentTier->GetNode().Position(), {});
     LightWonRung(*currentTier);
-    co_await Tween::Scale(currentTier, 1.2f, 0.15f).Ease(Ease::OutBack).Then(Tween::Scale(currentTier, 1, 0.15f));
+    co_await PulseWonRung(*currentTier);
     currentTier->SetClaimed(false);
     co_await Seconds(0.15f);
     SetCurrentMoneyText(winStreak->GetCash(m), false);
@@ -300,17 +309,22 @@ Routine HZStreakPopup::PlayCompleteTier() {
 
 Routine HZStreakPopup::PlayFailTier() {
     if (!winStreak) co_return;
+    // The result follows a frame after the flow's last step.
     onAutoClaimThreshold = {this, [this] {
-                                const int64_t prize = winStreak ? winStreak->GetCash(-1) : 0;
-                                const bool top = winStreak && winStreak->MidStep() == winStreak->Steps().Count();
-                                if (prize < 1) {
-                                    LosePopup::Show([] {
-                                        if (const Ref<HZManager> manager = HZManager::Ins()) manager->GoToMenu();
-                                    });
-                                } else {
-                                    CongratulationPopup::Show(prize, top);
-                                }
-                                Hide();
+                                Tool::Ins()->CooldownByTick(1, [self = Ref<HZStreakPopup>(this)] {
+                                    if (!self) return;
+                                    const WinStreak* ladder = self->winStreak;
+                                    const int64_t prize = ladder ? ladder->GetCash(-1) : 0;
+                                    const bool top = ladder && ladder->MidStep() == ladder->Steps().Count();
+                                    if (prize < 1) {
+                                        LosePopup::Show([] {
+                                            if (const Ref<HZManager> manager = HZManager::Ins()) manager->GoToMenu();
+                                        });
+                                    } else {
+                                        CongratulationPopup::Show(prize, top);
+                                    }
+                                    self->Hide();
+                                });
                             }};
     // The rungs below the prize are claimed, the prize's row above them waits; then the rows between the rung lost
     // and the prize flash down to it, and the money counts to the prize.

@@ -41,6 +41,7 @@ private:
     // The intro's booster demonstration: each booster of the row grows and shrinks back as the host names it.
     void PulseBoosters();
     static void LightWonRung(Feature::Streak::StreakMoneyTierView& row);
+    Tween PulseWonRung(Feature::Streak::StreakMoneyTierView& row);
     // The frame as drawn holds the longest ladder; a shorter one brings its top down to the highest rung, keeping its
     // bottom, the booster row and the start where they are, and the money reached rides above the title plate.
     void FitFrameToRungs();

@@ -31,6 +31,7 @@
 #include "games/tilematch/play/FallenTiles.h"
 #include "games/tilematch/play/PipePour.h"
 #include "games/tilematch/popups/SkipLevelAds.h"
+#include "games/tilematch/rewards/NewContent.h"
 #include "games/tilematch/rules/LevelList.h"
 #include "games/tilematch/rules/PairSegment.h"
 #include "games/tilematch/rules/PairViews.h"
@@ -457,7 +458,9 @@ void GameManager::ShowCompleteLevel(bool, bool, bool, bool) {
         Shell().PlayOneShot("win_popup");
         Shell().SendShowPopup("level_complete");
         UserProperty::ProgressLevel.Set(UserProperty::ProgressLevel() + 1);
-        Shell().DoStreakFlow(Callback<>(this, [this] { EnterNextLevel(); }));
+        const auto streakFlow = [this] { Shell().DoStreakFlow(Callback<>(this, [this] { EnterNextLevel(); })); };
+        // A pack that comes into play with the next level is shown first; its claim goes on with the run.
+        if (Shell().DPMode() || !NewContentPopup::ShowPackOpened(Callback<>(this, streakFlow))) streakFlow();
         if (UserProperty::MatchLevel() > 10) Shell().AddUserContProgress();
         // The losses toward a skip count again from the next level.
         UIRewardAdsSkipLevel::RestartCurrentLevelFailed();

@@ -1,6 +1,8 @@
 #include "games/tilematch/rewards/NewContent.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/shell/player/UserProperty.h"
 #include "engine/render/Image.h"
@@ -25,7 +27,7 @@ namespace {
 constexpr std::string_view kTitle = "New Pack Opened";
 
 int Level() {
-    return UserProperty::MatchLevel();
+    return NewContentPopup::Level();
 }
 
 void SetLabel(const Ref<Node>& button, std::string_view text) {
@@ -67,6 +69,24 @@ const UnlockTileConfig* NewContentController::GetPreUnlockTileConfig() {
 bool NewContentController::HaveTileUnlocked() {
     const UnlockTileConfig* next = GetUnlockTileConfig();
     return next && Level() < next->level;
+}
+
+int NewContentPopup::Level() {
+    return afterWin ? levelWon : UserProperty::MatchLevel();
+}
+
+bool NewContentPopup::ShowPackOpened(Callback<> then) {
+    const MatchGameConfig* config = MatchGameConfig::Ins();
+    const int next = UserProperty::MatchLevel();
+    if (!config || !NewContentController::Ins() ||
+        std::ranges::none_of(config->unlockTileConfigs,
+                             [next](const UnlockTileConfig& pack) { return pack.level == next; })) {
+        return false;
+    }
+    afterWin = std::move(then);
+    levelWon = next - 1;
+    Show(NewContentType::NewTilesClaim);
+    return true;
 }
 
 Ref<NewContentPopup> NewContentPopup::Show(NewContentType type) {
@@ -122,6 +142,11 @@ void UINewTiles::SetFill(float value) {
 }
 
 void UINewTiles::OpenLevelReward() {
+    // A won level's view goes on with the level's own completion.
+    if (NewContentPopup::afterWin) {
+        const Callback<> then = std::exchange(NewContentPopup::afterWin, {});
+        return then();
+    }
     const Ref<GameBroker> broker = GameBroker::Ins();
     const Ref<GameManager> manager = broker ? broker->GetGameManager() : Ref<GameManager>{};
     LevelRewardPopup::Show(manager ? manager->star : 0, false);

@@ -42,6 +42,12 @@ class UINewTiles;
 class NewContentPopup : public zelto::BasePopup {
 public:
     static Ref<NewContentPopup> Show(NewContentType type);
+    // After a won level whose next one brings a pack into play: the claim view of that pack, which hands over to
+    // `then` rather than to the level reward, the run's ladder paying the level. False, and nothing shown, when the
+    // next level brings no pack. The level stat is raised as the level is won, so the view reads the one before it.
+    static bool ShowPackOpened(Callback<> then);
+    // The level the views count from: the level stat, or the level just won while a won level's view shows.
+    static int Level();
     void SetParams(NewContentType type) { SetData(type); }
     void SetData(NewContentType type) { newContentType = type; }
 
@@ -55,6 +61,9 @@ private:
 
     Ref<UINewTiles> uiNewTiles;
     NewContentType newContentType = NewContentType::NewTilesProgress;
+    static inline Callback<> afterWin;
+    static inline int levelWon = 0;
+    friend class UINewTiles;
 };
 
 class UINewTiles : public Component {

@@ -54,6 +54,24 @@ TEST(Collections, RandomPicksAvoidTheirExceptionsAndAlwaysEnd) {
     EXPECT_EQ(ArrayExt::Random(std::array{5}, 5), 5);
     EXPECT_EQ(ArrayExt::Random(std::array{5, 5}, 5), 0);
 
+    // A pick with exceptions draws over every place, and again while it lands on one: it takes from the rules' stream
+    // what the rules say, so that a seeded game plays the same.
+    for (const uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
+        Random::Seed(seed);
+        RandomStream expected = Random::Rules();
+        size_t place = 0;
+        while ((place = expected.Index(3)) == 0) {
+        }
+        EXPECT_EQ(ListExt::Random(Numbers{1, 2, 3}, {1}), static_cast<int>(place) + 1) << seed;
+        EXPECT_EQ(Random::Rules().NextBits(), expected.NextBits()) << seed;
+        Random::Seed(seed);
+        expected = Random::Rules();
+        while ((place = expected.Index(2)) == 0) {
+        }
+        EXPECT_EQ(ArrayExt::Random(std::array{0, 3}), 3);
+        EXPECT_EQ(Random::Rules().NextBits(), expected.NextBits()) << seed;
+    }
+
     EXPECT_THAT(ListExt::RandomMany(Numbers{1, 2, 3}, 2, {2}), ElementsAre(1, 3));
     const Numbers picks = ListExt::RandomMany(Numbers{1, 2, 3, 4}, 3);
     EXPECT_EQ(std::set(picks.begin(), picks.end()).size(), 3u);

@@ -224,6 +224,14 @@ TEST(Countdown, EachMagnitudeHasItsFormAndTheEndComesOnceAfterZero) {
         countdown->StartWithDuration(seconds);
         EXPECT_EQ(node->Get<Label>()->Text(), text);
     }
+    // The form follows the time to the millisecond: a part of a millisecond past a minute is still a minute.
+    const Ref<Node> apart = Build(R"(
+{Label: {}, zelto.UICountDownTimeV2: {minutesFormat: 'm\m\ ss\s', secondsFormat: 'ss\s'}})");
+    for (const auto& [seconds, text] :
+         {std::pair{60.5f, "1m 00s"}, {60.0004f, "00s"}, {60, "00s"}, {59.9f, "59s"}, {61, "1m 01s"}}) {
+        apart->Get<UICountDownTime>()->StartWithDuration(seconds);
+        EXPECT_EQ(apart->Get<Label>()->Text(), text) << seconds;
+    }
     int ends = 0;
     countdown->onEndCountdown.Add(App, [&] { ++ends; });
     RunUntil([&] { return countdown->Seconds() == 0; });

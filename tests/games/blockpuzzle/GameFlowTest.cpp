@@ -1856,6 +1856,20 @@ TEST_F(GameFlow, AStopEndsThePlayTimeAndTheRunAsALoss) {
     EXPECT_FALSE(TQSaveData::Ins()->HasProgress);
 }
 
+// A stop's end is reported as its payout begins, not while the ladder falls: a kill during the fall leaves the run to
+// the menu's payout at the next entry, which reports it once.
+TEST_F(GameFlow, AStopReportsTheRunsEndWithItsPayout) {
+    Enter(PlayMode::Adventure);
+    Drop(0);
+    RunSeconds(0.5f);
+    ASSERT_GE(TQSaveData::Ins()->ActionNum, 1);
+    GameplayManager::Ins()->StopGame();
+    RunSeconds(0.5f);
+    EXPECT_GE(TQSaveData::Ins()->ActionNum, 1) << "reported before the ladder's fall ended";
+    RunUntil([] { return Shown<PopupCollectMoney>() > 0; });
+    EXPECT_EQ(TQSaveData::Ins()->ActionNum, 0);
+}
+
 TEST_F(GameFlow, AWonLevelsBannerPlaysBeforeTheEndPopupWhichThenFinishesItsEntrance) {
     Enter(PlayMode::Adventure);
     ScoreManager::Ins()->CheatWin();

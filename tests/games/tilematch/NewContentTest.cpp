@@ -108,5 +108,26 @@ TEST(TileMatchNewContent, AnEarlierLevelMovesTheBarAndLeadsStraightToTheReward) 
     EXPECT_TRUE(World::Find<Ziriz2::LevelRewardPopup>());
 }
 
+// After a won level (the level stat already raised) the pack that the next level brings is shown for claiming, and its
+// claim goes on with the run instead of the level reward; a next level with no pack shows nothing.
+TEST(TileMatchNewContent, AWonLevelShowsThePackItsNextLevelBringsAndItsClaimGoesOnWithTheRun) {
+    UsePacks({{0, 8}, {10, 11}, {20, 3}});
+    ASSERT_TRUE(NewContentController::Ins());
+    int goneOn = 0;
+    UserProperty::MatchLevel.Set(9);
+    EXPECT_FALSE(NewContentPopup::ShowPackOpened({App, [&goneOn] { ++goneOn; }}));
+    RunSeconds(1);
+    EXPECT_FALSE(World::Find<NewContentPopup>());
+    UserProperty::MatchLevel.Set(10);
+    EXPECT_TRUE(NewContentPopup::ShowPackOpened({App, [&goneOn] { ++goneOn; }}));
+    RunSeconds(1);
+    EXPECT_EQ(ShownTiles(), 11) << "the pack of level 10, not the one after it";
+    EXPECT_EQ(goneOn, 0);
+    Next();
+    EXPECT_EQ(goneOn, 1);
+    EXPECT_FALSE(World::Find<Ziriz2::LevelRewardPopup>());
+    EXPECT_EQ(NewContentPopup::Level(), 10);
+}
+
 } // namespace
 } // namespace Ziriz2

@@ -1,5 +1,8 @@
 #include "framework/core/playerdata/inventory/Item.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/content/Fields.h"
 #include "framework/core/definitions/items/ItemAsset.h"
 #include "framework/core/playerdata/inventory/UserInventory.h"
@@ -30,9 +33,13 @@ void Item::InitFrom(const ItemDetail& source, int itemId) {
 
 void Item::AddAmount(int value) {
     const int64_t capacity = Detail()->capacity >= 1 ? Detail()->capacity : std::numeric_limits<int64_t>::max();
-    const int64_t held = std::max<int64_t>(amount, 0);
-    amount = value >= capacity - held ? capacity : std::max<int64_t>(held + value, 0);
-    AnnounceChange(Saturate<int>(amount - held));
+    const int64_t before = amount;
+    // Summed from the amount as it stands, which the cloud may have left outside the range, in a width that neither
+    // the sum nor the change can overflow.
+    amount = static_cast<int64_t>(std::clamp<__int128>(__int128{before} + value, 0, capacity));
+    const __int128 change = __int128{amount} - before;
+    AnnounceChange(static_cast<int>(
+        std::clamp<__int128>(change, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
 }
 
 void Item::Unlock() {

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "engine/content/Fields.h"
 #include "engine/loop/Loop.h"
 #include "engine/text/Label.h"
@@ -140,8 +142,17 @@ TEST_F(Inventory, AmountsStayWithinTheCapacity) {
     std::vector<int> changes;
     UserInventory::Ins()->onItemAdded.Add(App, [&](Item&, int change) { changes.push_back(change); });
     UserInventory::Ins()->onItemRemoved.Add(App, [&](Item&, int change) { changes.push_back(change); });
-    for (const int change : {5, 1, -50, 0}) UserInventory::Find(Hammer)->AddAmount(change);
+    const Ref<Item> hammer = UserInventory::Find(Hammer);
+    for (const int change : {5, 1, -50, 0}) hammer->AddAmount(change);
     EXPECT_THAT(changes, ElementsAre(2, -10));
+    // An amount that the cloud left outside the range is summed as it stands, then brought within it.
+    changes.clear();
+    for (const auto [held, change, after] : {std::tuple{-3, 2, 0}, {-3, 5, 2}, {15, -2, 10}, {15, 0, 10}}) {
+        hammer->SetAmount(held);
+        hammer->AddAmount(change);
+        EXPECT_EQ(hammer->Amount(), after) << held << " + " << change;
+    }
+    EXPECT_THAT(changes, ElementsAre(3, 5, -5, -5));
     EXPECT_THROW(UserInventory::FindOrCreate(9), std::invalid_argument);
 }
 
