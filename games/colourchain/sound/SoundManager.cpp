@@ -22,6 +22,10 @@ struct State {
     Ref<Sound> home;
     Ref<Sound> ingame;
     Ref<Sound> rollLoop;
+    // The roll loop's volume carries from one roll to the next, as one source's would.
+    float rollVolume = 0;
+    // The roll whose fade writes that volume: an older one's, still running, leaves it alone.
+    int rollFade = 0;
     Ref<Sound> currentLine;
     Ref<Sound> startGame;
     Ref<Sound> open01;
@@ -116,8 +120,12 @@ void PlayLoopingSource() {
     S().rollLoop = loop;
     if (!loop) return;
     loop->SetLoop(true);
-    loop->SetVolume(0);
-    Tween::Float(App, 0, UserProperty::SfxOn() ? 1.0f : 0.0f, 2.5f, [loop](float v) {
+    // With effects off it is silent from its first frame, not faded out from the last roll's volume.
+    if (!UserProperty::SfxOn()) S().rollVolume = 0;
+    loop->SetVolume(S().rollVolume);
+    const int fade = ++S().rollFade;
+    Tween::Float(App, S().rollVolume, UserProperty::SfxOn() ? 1.0f : 0.0f, 2.5f, [loop, fade](float v) {
+        if (fade == S().rollFade) S().rollVolume = v;
         if (loop) loop->SetVolume(v);
     }).Unscaled();
 }

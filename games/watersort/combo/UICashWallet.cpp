@@ -51,8 +51,8 @@ void UICashWallet::SetCash(float value) {
     if (visibleDuration > 0) {
         hideTween.Kill();
         hideTween = Tween::Delay(App, visibleDuration, [self = Ref<UICashWallet>(this)] {
-            if (self) self->GetNode().SetActive(false);
-        });
+                        if (self) self->GetNode().SetActive(false);
+                    }).Unscaled();
     }
     // The timer's updates every frame bring the same total: the count-up under way goes on.
     if (value == targetCash) return;

@@ -42,22 +42,27 @@ TEST(Sound, MusicStartsOnceAndNotAtAllWithMusicSwitchedOff) {
     UserProperty::SetMusicOn(true);
 }
 
-TEST(Sound, TheRollLoopFadesInAndPlaysSilentWithEffectsOff) {
-    for (const bool effects : {true, false}) {
-        UserProperty::SetSfxOn(effects);
+TEST(Sound, TheRollLoopFadesInOnceKeepsItsVolumeForTheNextRollAndPlaysSilentWithEffectsOff) {
+    // The first roll fades in; the next starts where the first left it; with effects off it is silent throughout.
+    struct Roll {
+        bool effects;
+        float atStart;
+        float lowAfterABit;
+        float highAfterABit;
+    };
+    for (const Roll roll : {Roll{true, 0, 0.3f, 0.95f}, Roll{true, 1, 1, 1}, Roll{false, 0, 0, 0}}) {
+        SCOPED_TRACE(roll.atStart);
+        UserProperty::SetSfxOn(roll.effects);
         SoundManager::PlayLoopingSource();
         SoundManager::PlayLoopingSource();
         ASSERT_EQ(Heard(), std::vector<std::string>{"Sfx_ZMR/sfx_roll_loop"});
         const Ref<Sound> loop = Audio::Playing().front();
+        EXPECT_NEAR(loop->Volume(), roll.atStart, 1e-3f);
         RunSeconds(1.25f);
-        if (effects) {
-            EXPECT_GT(loop->Volume(), 0.3f);
-            EXPECT_LT(loop->Volume(), 0.95f);
-        } else {
-            EXPECT_EQ(loop->Volume(), 0.0f);
-        }
+        EXPECT_GE(loop->Volume(), roll.lowAfterABit - 1e-3f);
+        EXPECT_LE(loop->Volume(), roll.highAfterABit + 1e-3f);
         RunSeconds(1.5f);
-        EXPECT_NEAR(loop->Volume(), effects ? 1.0f : 0.0f, 1e-3f);
+        EXPECT_NEAR(loop->Volume(), roll.effects ? 1.0f : 0.0f, 1e-3f);
         EXPECT_TRUE(loop) << "it loops on";
         SoundManager::StopLoopingSource();
         EXPECT_TRUE(Audio::Playing().empty());
