@@ -1,6 +1,7 @@
 #include "framework/core/playerdata/SynchronizableTime.h"
 
 #include "engine/content/Fields.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/core/time/Calendar.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
@@ -25,6 +26,11 @@ std::map<int, CachedTime> cachedTimes;
 // While the server's deadlines could not be read, each keeps its stored time: taken as today's midnight, every start
 // without the server would count as a new day, and pay a new day's login again.
 bool hasCachingFailed = false;
+
+// A period of no known kind, as a file may hold by number, sets no deadline.
+bool IsKnown(PeriodConfig period) {
+    return !EnumName(period.type).empty();
+}
 
 bool UsesServer() {
     return GlobalConfig::Ins()->SyncDate();
@@ -86,6 +92,7 @@ Task<DateTime> SynchronizableTime::GetTime(std::string key) {
 }
 
 Task<> SynchronizableTime::UpdateTime(std::string key, PeriodConfig period) {
+    if (!IsKnown(period)) co_return;
     if (UsesServer()) {
         TakeAnswer(co_await CloudHooks::pushDeadline(key, id, period));
     } else {
@@ -115,6 +122,7 @@ Task<> SynchronizableTime::AddTimeBySecond(std::string key, int seconds) {
 }
 
 Task<> SynchronizableTime::Advance(std::string key, PeriodConfig period) {
+    if (!IsKnown(period)) return CompletedTask();
     localTime = EndOf(period);
     unpushed = UsesServer();
     if (!unpushed) return CompletedTask();

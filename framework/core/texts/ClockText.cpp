@@ -27,8 +27,9 @@ std::string ToHourFormat(double seconds) {
     const hh_mm_ss rest(length - wholeDays);
 
     const std::string shortClock = ToMinuteFormat(seconds);
-    // An hour is 01:00:00, not the 00:00 of a clock that had run out.
-    if (length < hours(1)) return shortClock;
+    // An hour is 01:00:00, not the 00:00 of a clock that had run out. A time gone by is never an hour or a day long: it
+    // shows its minutes and seconds alone.
+    if (seconds < 0 || length < hours(1)) return shortClock;
     const std::string clock = fmt::format("{:02}:{}", rest.hours().count(), shortClock);
     return length < days(1) ? clock : fmt::format("{}d {}", wholeDays.count(), clock);
 }

@@ -111,6 +111,7 @@ Task<Value> PartnerApi::MakePostRequest(std::string endpoint, Value requestBody)
 }
 
 Task<Value> PartnerApi::MakeGetRequest(std::string endpoint, platform::FormFields queryParams) {
+    // Encoded, so that a value holding "&", "=" or "#" can't add a pair of its own or cut the address short.
     const std::string query = queryParams.empty() ? "" : "?" + platform::Url::EncodeForm(queryParams);
     HttpRequest request = HttpRequest::Get(url + "/" + endpoint + query);
     request.headers = {

@@ -53,8 +53,8 @@ TEST(Texts, Money) {
 
 TEST(Texts, Clocks) {
     const std::pair<double, const char*> cases[] = {
-        {0, "00:00"},        {754.9, "12:34"},       {3599, "59:59"},        {3600, "01:00:00"},
-        {86399, "23:59:59"}, {86400, "1d 00:00:00"}, {93784, "1d 02:03:04"},
+        {0, "00:00"},           {754.9, "12:34"},       {3599, "59:59"},  {3600, "01:00:00"}, {86399, "23:59:59"},
+        {86400, "1d 00:00:00"}, {93784, "1d 02:03:04"}, {-4000, "06:40"}, {-90000, "00:00"},
     };
     for (const auto& [seconds, expected] : cases) EXPECT_EQ(ToHourFormat(seconds), expected);
     // The saved offer's countdown shows only the minutes and seconds, even of a wait that a clock set back made longer.

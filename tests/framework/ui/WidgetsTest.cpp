@@ -23,6 +23,8 @@
 #include "framework/ui/rewards/UIConsumedRewards.h"
 #include "framework/ui/rewards/UIReward.h"
 #include "framework/ui/rewards/UIUnlockContents.h"
+#include "framework/ui/switches/UIRadioButton.h"
+#include "framework/ui/switches/UISwitcher.h"
 #include "framework/ui/tabs/UIPages.h"
 #include "framework/ui/widgets/UICountDownTime.h"
 #include "framework/ui/widgets/UICountDownTimeV2.h"
@@ -446,6 +448,47 @@ TEST(UIListContainer, PassesInOneFrameNeverReuseADestroyedView) {
         EXPECT_EQ(parent->GetAllInChildren<NumberView>().at(0)->number, 4);
         EXPECT_EQ(parent->GetAllInChildren<NumberView>().at(1)->number, 5);
     }
+}
+
+TEST(Switches, AGroupKeepsOneOnAndARadioButtonCyclesItsValues) {
+    const Ref<Node> group = Build(R"(
+zelto.UISwitcherGroup: {}
+children:
+  - {name: A, Button: {}, zelto.UISwitcherButton: {}}
+  - {name: B, Button: {}, zelto.UISwitcherButton: {"on": true}}
+  - {name: C, Button: {}, zelto.UISwitcherButton: {"on": true}}
+)");
+    RunFrames();
+    const auto states = [&] {
+        std::string on;
+        for (const char* name : {"A", "B", "C"}) on += group->FindChild(name)->Get<UISwitcher>()->On() ? '1' : '0';
+        return on;
+    };
+    int switches = 0;
+    group->FindChild("C")->Get<UISwitcher>()->onSwitched.Add(App, [&switches](bool) { ++switches; });
+    EXPECT_EQ(states(), "010");
+    group->FindChild("C")->Get<Button>()->Click();
+    EXPECT_EQ(states(), "001");
+    group->FindChild("C")->Get<Button>()->Click();
+    EXPECT_EQ(states(), "001");
+    EXPECT_EQ(switches, 1);
+
+    const Ref<Node> speed = Build(R"(
+Button: {}
+zelto.UIRadioButton: {defaultValue: 10, nodes: [{name: SLOW, value: 5}, {name: STEADY, value: 10}, {name: FAST, value: 20}]}
+children: [{name: Text, Label: {}}]
+)");
+    RunFrames();
+    const Ref<UIRadioButton> radio = speed->Get<UIRadioButton>();
+    std::vector<int> raised;
+    radio->onChanged.Add(App, [&raised](int value) { raised.push_back(value); });
+    EXPECT_EQ(radio->DisplayValue(), "STEADY");
+    for (const int expected : {20, 5}) {
+        speed->Get<Button>()->Click();
+        EXPECT_EQ(radio->Value(), expected);
+    }
+    EXPECT_EQ(raised, (std::vector<int>{20, 5}));
+    EXPECT_EQ(speed->FindChild("Text")->Get<Label>()->Text(), "SLOW");
 }
 
 } // namespace zelto

@@ -69,7 +69,8 @@ public:
         if (group != groups.end()) groups.erase(group);
     }
 
-    // Does nothing unless both are held here.
+    // Does nothing unless both are held here. A true exchange whichever stands first: taking both out and putting each
+    // back at the other's place misplaces them, or runs past the end, when the second stands first.
     void DoSwap(const Data& data1, const Data& data2) {
         const auto first = PlaceOf(datas, &data1);
         const auto second = PlaceOf(datas, &data2);

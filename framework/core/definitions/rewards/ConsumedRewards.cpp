@@ -12,6 +12,7 @@ using namespace zelto;
 ConsumedReward::ConsumedReward(std::string name, int amount, Sprite icon, Ref<Node> prefab)
     : icon(std::move(icon)), prefab(std::move(prefab)), amount(amount), name(std::move(name)) {}
 
+// Held at the bounds: a record summed past them would otherwise show a negative gain.
 void ConsumedReward::AddAmount(int more) {
     amount = Saturate<int>(int64_t{amount} + more);
 }

@@ -109,6 +109,9 @@ TEST(GroupAsset, ListsRecordsUnderExistingGroupsOnly) {
 
     quests.DoSwap(*quests.Find(11), *quests.Find(12));
     EXPECT_THAT(Ids(quests.FindByGroup(1)), ElementsAre(12, 11));
+    // The first given now stands second.
+    quests.DoSwap(*quests.Find(11), *quests.Find(12));
+    EXPECT_THAT(Ids(quests.FindByGroup(1)), ElementsAre(11, 12));
     quests.RemoveGroup(1);
     quests.Remove(*quests.Find(21));
     EXPECT_THAT(Ids(quests.Quests()), ElementsAre(91));

@@ -84,6 +84,9 @@ TEST_F(Deadlines, LocalPeriodsCountFromMidnightAndSecondsExtend) {
         deadline.UpdateTime("", period);
         EXPECT_EQ(deadline.LocalTime(), expected);
     }
+    deadline.UpdateTime("", {static_cast<PeriodType>(7), 1});
+    deadline.Advance("", {static_cast<PeriodType>(7), 1});
+    EXPECT_EQ(deadline.LocalTime(), cases[2].second);
     for (const auto& [left, expected] : {std::pair{30.7, 90}, {-10, 60}}) {
         deadline.SetLocalTime(Calendar::Now().AddSeconds(left));
         deadline.AddTimeBySecond("", 60);
