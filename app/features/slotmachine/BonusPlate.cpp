@@ -73,6 +73,7 @@ void BonusPlate::Describe(Fields& f) {
 
 void BonusPlate::Dress(const Style& style) {
     plainLook = {label->Text(), label->GetColor(), label->Format(), label->Look().gradient, label->SharedMaterial()};
+    MultiplierTextFx::UseFont(*label, style.font);
     label->SetSharedMaterial(style.material);
     MultiplierTextFx::PrepareText(*label, false);
     label->SetColor(style.faceColor);

@@ -15,6 +15,7 @@ public:
     struct Style {
         std::string word;
         std::shared_ptr<Material> material;
+        std::optional<Typeface> font;
         Color faceColor;
         Sprite glowSprite;
         Color glowColor;

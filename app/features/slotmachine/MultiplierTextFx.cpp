@@ -39,6 +39,18 @@ void MultiplierTextFx::PrepareText(Label& text, bool burning) {
     text.SetGradient(burning ? FireTint(0) : TextGradient{});
 }
 
+void MultiplierTextFx::UseFont(Label& text, std::optional<Typeface> font) {
+    if (!font || *font == text.Format().font) return;
+    text.SetFont(*font);
+    std::string unbolded = text.Text();
+    for (const std::string_view tag : {"<b>", "</b>"}) {
+        for (size_t at = unbolded.find(tag); at != std::string::npos; at = unbolded.find(tag, at)) {
+            unbolded.erase(at, tag.size());
+        }
+    }
+    if (unbolded != text.Text()) text.SetText(unbolded);
+}
+
 void MultiplierTextFx::FreeSize(Label& text, float fontSize) {
     text.SetShrink(false);
     text.SetWrap(false);

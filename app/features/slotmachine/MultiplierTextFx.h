@@ -19,6 +19,8 @@ public:
     // A copy of the preset; without one, the built-in gold look.
     static std::shared_ptr<Material> CreateMaterial(const std::shared_ptr<Material>& preset);
     static void PrepareText(Label& text, bool burning);
+    // Without a font the label keeps its own. A new font takes the bold off its letters, which would hide it.
+    static void UseFont(Label& text, std::optional<Typeface> font);
     // One line, which never shrinks to its box.
     static void FreeSize(Label& text, float fontSize);
     // Scales the label until its capitals are this high in its parent's space.

@@ -22,8 +22,8 @@ float Between(float least, float most) {
 REGISTER_CLASS(RevealCelebration);
 
 void RevealCelebration::ShowBonuses(const UISlotMachine& machine) {
-    const BonusPlate::Style style{Terms::Get(bonusLabel), CreatePlateMaterial(), PlateFaceColor, bonusGlow,
-                                  bonusGlowColor};
+    const BonusPlate::Style style{
+        Terms::Get(bonusLabel), CreatePlateMaterial(), multiplierFont, PlateFaceColor, bonusGlow, bonusGlowColor};
     float delay = 0;
     for (const Ref<UISlotReel>& reel : machine.ReelsLeftToRight()) {
         for (const Ref<UIReelItem>& item : reel->LandedItems()) {
@@ -57,6 +57,7 @@ void RevealCelebration::SpawnStamp(const UISlotMachine& machine, int winValue) {
     const Ref<Label> stamp = Clone(reel.WinItems().back()->SpecialText(), this);
     fx.push_back(stamp);
     stamp->GetNode().SetName("Stamp");
+    MultiplierTextFx::UseFont(*stamp, multiplierFont);
     stamp->GetNode().SetPlacement({});
     stamp->GetNode().SetLocalPosition(place);
     stamp->SetText(MultiplierText(winValue));
@@ -78,6 +79,7 @@ void RevealCelebration::Describe(Fields& f) {
     Component::Describe(f);
     f.Optional("multiplierMaterial", multiplierMaterial);
     f.Optional("markMaterial", markMaterial);
+    f.Optional("multiplierFont", multiplierFont);
     f.Optional("bonusLabel", bonusLabel);
     f.Optional("bonusRipple", bonusRipple);
     f.Optional("bonusGlow", bonusGlow);

@@ -1,6 +1,8 @@
 // The effects on a machine that has landed: plates and sparkles on the plain cells, bursts, and the result's stamp.
 #pragma once
 
+#include <optional>
+
 #include "app/features/slotmachine/UISlotMachine.h"
 
 namespace Feature::SlotMachine {
@@ -25,6 +27,8 @@ private:
     std::shared_ptr<Material> multiplierMaterial;
     // Of the plates, unless they share the multiplier's.
     std::shared_ptr<Material> markMaterial;
+    // Of the stamp and the plates; without one they keep the cell's.
+    std::optional<Typeface> multiplierFont;
     // A term.
     std::string bonusLabel = "TXT_SLOT_BONUS";
     float bonusRipple = 0.05f;

@@ -111,6 +111,7 @@ void TopUpEffects::Describe(Fields& f) {
     f.Required("tokenImpactFx", tokenImpactFx);
     f.Optional("multiplierMaterial", multiplierMaterial);
     f.Optional("markMaterial", markMaterial);
+    f.Optional("multiplierFont", multiplierFont);
     f.Optional("emberMaterial", emberMaterial);
     f.Optional("emberRate", emberRate);
     f.Optional("tokenRows", tokenRows);
@@ -156,6 +157,7 @@ Ref<Label> TopUpEffects::SpawnRevealText(int multiplier, Node& parent, Vec3 plac
     const Ref<Label> text = textTemplate.Instantiate(parent);
     revealFx.push_back(text);
     text->GetNode().SetLocalPosition(place);
+    MultiplierTextFx::UseFont(*text, multiplierFont);
     text->SetText(MultiplierText(multiplier));
     MultiplierTextFx::FreeSize(*text, text->FontSize());
     MultiplierTextFx::FitCapHeight(*text, capHeight);

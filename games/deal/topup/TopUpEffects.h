@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/render/Image.h"
 #include "engine/render/particles/Particles.h"
@@ -39,6 +40,8 @@ private:
     Template<Label> textTemplate;
     Template<Particles> launchFx, tokenImpactFx;
     std::shared_ptr<Material> multiplierMaterial, markMaterial, emberMaterial;
+    // Of the token and the marks; without one they keep the template's.
+    std::optional<Typeface> multiplierFont;
     float emberRate = 14;
     // In row pitches, bar heights and degrees.
     float tokenRows = 2.5f;

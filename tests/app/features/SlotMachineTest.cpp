@@ -1,3 +1,4 @@
+#include "app/features/slotmachine/MultiplierTextFx.h"
 #include "app/features/slotmachine/ReelTape.h"
 #include "engine/core/Random.h"
 #include "tests/support/Harness.h"
@@ -62,4 +63,20 @@ TEST(ReelTape, TheTopSymbolPassesLastAndOnlyTheWinStaysInView) {
     for (int row = 36; row <= 60; row += 3) EXPECT_TRUE(tape.SymbolAt(row).tease) << row;
     EXPECT_EQ(tape.SymbolAt(60).value, 5);
     EXPECT_EQ(tape.SymbolAt(63).value, 2);
+}
+
+TEST(MultiplierTextFx, ANewFontTakesTheBoldOffAndNoFontKeepsTheLabelsOwn) {
+    struct Case {
+        std::optional<Typeface> font;
+        Typeface shown;
+        std::string text;
+    };
+    for (const Case& each :
+         {Case{Typeface::Bold, Typeface::Bold, "a 5X"}, Case{std::nullopt, Typeface::Black, "a <b>5X</b>"},
+          Case{Typeface::Black, Typeface::Black, "a <b>5X</b>"}}) {
+        const Ref<Label> label = Build("Label: {font: Black, text: 'a <b>5X</b>'}")->Get<Label>();
+        MultiplierTextFx::UseFont(*label, each.font);
+        EXPECT_EQ(label->Format().font, each.shown);
+        EXPECT_EQ(label->Text(), each.text);
+    }
 }
