@@ -36,6 +36,7 @@ void CaseDoubleTrigger::OnDisable() {
 
 void CaseDoubleTrigger::OnUpdate() {
     const GameManager& game = *GameManager::Ins();
+    // Back only where a press can be taken: shown where StartReward refuses it, it would pulse and do nothing.
     if (hiddenByCall && !isResolved && !game.isShowingHint && game.CanTakeCaseDouble()) PlayShow();
 }
 
