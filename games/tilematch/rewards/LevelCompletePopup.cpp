@@ -20,6 +20,7 @@
 #include "games/tilematch/leaderboard/LeaderboardHandler.h"
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
+#include "games/tilematch/piggy/PiggyCollectPopup.h"
 #include "games/tilematch/play/GameManager.h"
 #include "games/tilematch/popups/SkipLevelAds.h"
 #include "games/tilematch/rewards/RewardRules.h"
@@ -160,6 +161,9 @@ void LevelCompletePopup::OnShow() {
         save->Save();
         // The level just reached may unlock a home feature.
         if (uiFeatureUnlockNoti) uiFeatureUnlockNoti->CheckFeatureUnlock();
+        // The level's coins drop into the piggy bank.
+        Feature::Piggy::PiggyCollectPopup::ShowForWin(
+            RemoteConfigManager::GetInt("win_normal_gold", config.winCoinAmount));
     }
     coinAmount->SetText(MoneyText(shown));
     if (UserProperty::Match3Level() > 10) {
