@@ -36,11 +36,14 @@ add_compile_options(${COMMON_FLAGS})
 include_directories(${PROJECT_SOURCE_DIR})
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
-# These settings let separate checkouts share their cache entries.
+# These settings let separate checkouts share their cache entries. The headers are hashed once the compiler is done,
+# so ccache must keep its check that none was written since the compile began (include_file_mtime and _ctime stay
+# strict): a merge or checkout meanwhile would store an object built from the old header under the new one's hash, a
+# class whose layout differs between two libraries.
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 # Precompiles `header` outside the checkout, once per flag set, and gives the flags that use it. A header precompiled

@@ -53,6 +53,8 @@ void Ads::ShowInterstitial(Callback<bool> onDone, std::string adsPlacementName) 
 }
 
 void Ads::ShowInterstitial(std::string context, Callback<bool> onDone, std::string adsPlacementName) {
+    // Shown again, the ad on screen would hand its close to this caller, and the one that asked for it would wait
+    // for ever.
     if (IsShowing(AdsType::INTERSTITIAL)) {
         forceShowInterstitial = false;
         return onDone(false);

@@ -224,6 +224,7 @@ void UserArena::MirrorLeagueReward() {
 
 void UserArena::OnRemoteDataCreated(FirestoreUserData&) {
     hasMetDocument = true;
+    // Else the next read would find no season in the document, and start the running one over.
     if (IsInSeason()) MirrorSeason();
 }
 
@@ -232,6 +233,8 @@ void UserArena::OnRemoteDataSync(FirestoreUserData& document) {
     if (document.arena) {
         Merge(*document.arena);
     } else if (IsInSeason()) {
+        // A document that lacks the running season gets it: starting the season over would take the player's level
+        // and unclaimed rewards.
         MirrorSeason();
     } else {
         season = 0;

@@ -128,6 +128,8 @@ void UserProgress::MirrorPremium(const StatProgressGroup& group) {
     MirrorLane(group, true);
 }
 
+// Each record is written with its group's own lists, not blank: the cloud wins the next read, and a blank record
+// would forget the steps claimed meanwhile, which would then open and pay again.
 void UserProgress::OnRemoteDataCreated(FirestoreUserData& document) {
     hasMetDocument = true;
     auto& records = document.progresses.emplace();
@@ -147,6 +149,7 @@ void UserProgress::OnRemoteDataSync(FirestoreUserData& document) {
             hasStaleRecords = true;
         }
     }
+    // A track that the document lacks gets its own lists too, for the reason given at OnRemoteDataCreated.
     for (const auto& [groupId, group] : groups) {
         if (document.progresses->TryAdd(std::to_string(groupId), RecordOf(*group))) MirrorGroup(*group);
     }

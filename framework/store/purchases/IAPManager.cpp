@@ -265,11 +265,13 @@ void IAPManager::OnPurchaseFailed(const platform::FailedOrder& order) {
 }
 
 void IAPManager::OnPurchaseDeferred(const Order& order) {
-    const std::string productId = ReportedProductId(order);
-    Log::Info("Purchase deferred: {}", productId);
-    EndAttempt(store->FindProduct(productId), PurchaseFailureReason::AwaitingApproval);
+    const auto& reported = order.info.purchasedProducts;
+    Log::Info("Purchase deferred: {}", reported.empty() ? "" : reported.front().productId);
+    EndAttempt(store->FindProduct(ReportedProductId(order)), PurchaseFailureReason::AwaitingApproval);
 }
 
+// A deferred order, or one of a product already owned, still ends the attempt as failed: the screen that showed its
+// begin (a "buying" popup, held app-open ads) waits for that end, and a deferred order would refuse every later one.
 void IAPManager::EndAttempt(const Product* product, PurchaseFailureReason reason) {
     if (purchaseInProgress) TellFailure(product, reason);
     ResetPurchaseState();

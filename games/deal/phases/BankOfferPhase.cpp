@@ -60,6 +60,8 @@ void BankOfferPhase::ResetPhase() {
     offerRevealed = false;
 }
 
+// Through the screen's buttons, as a player answers: the phase's answer alone would leave the screen and the
+// controller unaware of a deal, and play would go on past it.
 void BankOfferPhase::AutoDeal(bool force) {
     GameBroker::IngameView()->DealAccept(force || Random::Range(0, 100) < 50);
 }

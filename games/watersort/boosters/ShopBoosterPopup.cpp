@@ -109,9 +109,10 @@ void ShopBoosterPopup::OnBuyWithCoin() {
     }
     buyAmount = currentBooster->TypedDetail().AmountByCoin();
     // The price and the boosters, which the inventory only marks, are written as one: a kill keeps both or neither.
+    // The boosters come, and the purchase is reported, before the price leaves the balance.
     const zelto::LocalData::Together together({zelto::UserCurrency::Ins(), zelto::UserInventory::Ins()});
-    Cash::AddValue(-cost, "shop_booster", std::string(WaterSortMode));
     HandlerBuyBooster();
+    Cash::AddValue(-cost, "shop_booster", std::string(WaterSortMode));
 }
 
 void ShopBoosterPopup::OnBuyWithAds() {

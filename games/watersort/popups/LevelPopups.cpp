@@ -359,7 +359,6 @@ void CompleteLevelPopup::OnAdsRewarded() {
 
 void CompleteLevelPopup::OnContinnue(bool nextLevel) {
     if (std::exchange(collectDone, true)) return;
-    if (machineRewardController) machineRewardController->StopMachine();
     Cash::AddValue(reward, "level_complete", "WATER_SORT", true);
     if (objLock) objLock->SetActive(true);
     HideAfter(nextLevel);

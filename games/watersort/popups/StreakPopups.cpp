@@ -71,7 +71,7 @@ void ClaimRewardPopup::OnShow() {
             .Then(Tween::Scale(claimAdsButton, 1, 0.2f).Unscaled())
             // Then it breathes, to 1.05 and back each second, until the popup goes.
             .ThenCall(this, [this] {
-                if (claimAdsButton) Tween::Scale(claimAdsButton, 1.05f, 0.5f).Ease(Ease::InOutSine).Yoyo().Unscaled();
+                if (claimAdsButton) Tween::Scale(claimAdsButton, 1.05f, 0.5f).Yoyo().Unscaled();
             });
     }
     if (claimButton) {
