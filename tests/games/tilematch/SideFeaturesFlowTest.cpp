@@ -18,6 +18,7 @@
 #include "games/tilematch/config/RemoteConfigManager.h"
 #include "games/tilematch/dailypuzzle/DailyPuzzleDefine.h"
 #include "games/tilematch/dailypuzzle/DailyPuzzlePopup.h"
+#include "games/tilematch/fortune/FortuneChestPopup.h"
 #include "games/tilematch/luckybox/LuckyBoxPopup.h"
 #include "games/tilematch/mode/Defines.h"
 #include "games/tilematch/piggy/PiggyCollectPopup.h"
@@ -299,6 +300,21 @@ TEST(TileMatchPiggy, AWonLevelDropsItsCoinsIntoTheBankFromItsUnlockWhileItHasRoo
         Popups::HideAll();
         RunSeconds(1);
     }
+    // A win that also tops the fortune path opens its chest once the coins have landed, not over them.
+    UserProperty::ProgressLevel.Set(unlock);
+    Match3SaveData::Ins()->PiggyValue = 100;
+    Match3SaveData::Ins()->maxFortuneStreak = 3;
+    Match3SaveData::Ins()->curFortuneStreak = 2;
+    Match3SaveData::Ins()->Save();
+    LevelCompletePopup::Show(unlock + 1, 3, true, false);
+    RunSeconds(3);
+    EXPECT_TRUE(World::Find<PiggyCollectPopup>());
+    EXPECT_FALSE(World::Find<FortunePath::FortuneChestPopup>());
+    RunSeconds(6);
+    EXPECT_FALSE(World::Find<PiggyCollectPopup>());
+    EXPECT_TRUE(World::Find<FortunePath::FortuneChestPopup>());
+    Popups::HideAll();
+    RunSeconds(1);
 }
 
 } // namespace
