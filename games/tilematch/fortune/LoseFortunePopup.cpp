@@ -24,7 +24,7 @@ namespace {
 void Reveal(const Ref<Node>& node, float seconds) {
     if (!node) return;
     node->SetActive(true);
-    Tween::Scale(node, 1, seconds).Ease(Ease::OutBack);
+    Tween::Scale(node, 1, seconds);
 }
 
 void Conceal(const Ref<Node>& node) {

@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "app/shell/player/UserProperty.h"
 #include "engine/core/Random.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/progress/ProgressBar.h"
 #include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/config/RemoteConfigManager.h"
 #include "games/tilematch/piggy/PiggyManager.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/widgets/UIKit.h"
@@ -41,6 +43,17 @@ Ref<PiggyCollectPopup> PiggyCollectPopup::Show(int piggyRewardValue, Tween seque
         ins->SetParams(piggyRewardValue, sequence);
     }
     return ins;
+}
+
+Ref<PiggyCollectPopup> PiggyCollectPopup::ShowForWin(int coins) {
+    // The bank fills only where the player can see it, and a full one takes nothing more.
+    if (coins <= 0 ||
+        UserProperty::ProgressLevel() < RemoteConfigManager::GetFeatureLevelUnlock(FeatureUnlock::Piggy)) {
+        return {};
+    }
+    const PiggyConfig* level = PiggyManager::GetPiggyConfig();
+    if (!level || Value() >= std::trunc(level->piggyValue.max)) return {};
+    return Show(coins);
 }
 
 void PiggyCollectPopup::Dismiss() {

@@ -24,6 +24,8 @@ class PiggyCollectPopup : public zelto::BasePopup {
 public:
     // Adds `piggyRewardValue` coins to the bank; `sequence`, when given, waits while the popup shows.
     static Ref<PiggyCollectPopup> Show(int piggyRewardValue, Tween sequence = {});
+    // A won level's coins for the bank, flown in once the bank is on the home and has room; null when it is not.
+    static Ref<PiggyCollectPopup> ShowForWin(int coins);
     // Hides the open one and forgets it.
     static void Dismiss();
 

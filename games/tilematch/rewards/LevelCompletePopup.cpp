@@ -1,5 +1,7 @@
 #include "games/tilematch/rewards/LevelCompletePopup.h"
 
+#include <utility>
+
 #include "app/features/tracking/MatchTracking.h"
 #include "app/shell/ads/GameModeAdsController.h"
 #include "app/shell/common/MoneyText.h"
@@ -20,6 +22,7 @@
 #include "games/tilematch/leaderboard/LeaderboardHandler.h"
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
+#include "games/tilematch/piggy/PiggyCollectPopup.h"
 #include "games/tilematch/play/GameManager.h"
 #include "games/tilematch/popups/SkipLevelAds.h"
 #include "games/tilematch/rewards/RewardRules.h"
@@ -160,6 +163,17 @@ void LevelCompletePopup::OnShow() {
         save->Save();
         // The level just reached may unlock a home feature.
         if (uiFeatureUnlockNoti) uiFeatureUnlockNoti->CheckFeatureUnlock();
+        // The level's coins drop into the piggy bank.
+        bankFilling = false;
+        climbWaiting = false;
+        if (const Ref<Feature::Piggy::PiggyCollectPopup> bank = Feature::Piggy::PiggyCollectPopup::ShowForWin(
+                RemoteConfigManager::GetInt("win_normal_gold", config.winCoinAmount))) {
+            bankFilling = true;
+            bank->onWillHide = {this, [this] {
+                                    bankFilling = false;
+                                    if (std::exchange(climbWaiting, false)) ClimbFortunePath();
+                                }};
+        }
     }
     coinAmount->SetText(MoneyText(shown));
     if (UserProperty::Match3Level() > 10) {
@@ -191,8 +205,11 @@ void LevelCompletePopup::Reveal() {
             .Delay(at)
             .OnStart(this, [] { tilematch::shell::PlayEffect(sounds, "resource_reward"); })
             .OnComplete(this, [this] {
-                // The fortune path climbs outside the daily puzzle only.
-                if (fortuneHandler && !ShellServices::Ins().DPMode()) fortuneHandler->SetProgress();
+                if (bankFilling) {
+                    climbWaiting = true;
+                } else {
+                    ClimbFortunePath();
+                }
             });
     }
     at += timePerTween;
@@ -206,6 +223,11 @@ void LevelCompletePopup::Reveal() {
         claimButton->SetLocalScale(Vec3(0));
         ScaleIn(claimButton, timePerTween, at);
     }
+}
+
+void LevelCompletePopup::ClimbFortunePath() {
+    // The fortune path climbs outside the daily puzzle only.
+    if (fortuneHandler && !ShellServices::Ins().DPMode()) fortuneHandler->SetProgress();
 }
 
 void LevelCompletePopup::ClaimButtonClick() {

@@ -65,6 +65,8 @@ private:
     void OnShow() override;
     void OnHide() override;
     void Reveal();
+    // The fortune path climbs once the bank's coins have landed, so that its chest opens over no other popup.
+    void ClimbFortunePath();
     void Pay(int64_t amount, const char* source);
 
     Ref<Label> coinAmount;
@@ -84,6 +86,9 @@ private:
 
     int earnedStars = 0;
     bool started = false;
+    // The bank's coins are flying, and the path waits for them.
+    bool bankFilling = false;
+    bool climbWaiting = false;
 };
 
 } // namespace Match3

@@ -15,13 +15,16 @@
 #include "framework/core/playerdata/profile/UserData.h"
 #include "framework/progression/gatcha/UserGatcha.h"
 #include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/config/RemoteConfigManager.h"
 #include "games/tilematch/dailypuzzle/DailyPuzzleDefine.h"
 #include "games/tilematch/dailypuzzle/DailyPuzzlePopup.h"
+#include "games/tilematch/fortune/FortuneChestPopup.h"
 #include "games/tilematch/luckybox/LuckyBoxPopup.h"
 #include "games/tilematch/mode/Defines.h"
 #include "games/tilematch/piggy/PiggyCollectPopup.h"
 #include "games/tilematch/piggy/PiggyManager.h"
 #include "games/tilematch/rewards/ChestPopup.h"
+#include "games/tilematch/rewards/LevelCompletePopup.h"
 #include "games/tilematch/rewards/RewardDisplay.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "tests/support/Harness.h"
@@ -267,6 +270,51 @@ TEST(TileMatchPiggy, ACollectionFillsTheBankUpToItsCapWhileTheCoinsFly) {
     EXPECT_FALSE(World::Find<PiggyCollectPopup>());
     EXPECT_NE(PiggyCollectPopup::Show(10), first);
     RunSeconds(8);
+}
+
+// A won level's coins drop into the bank, from the level that puts the bank on the home on, while it has room.
+TEST(TileMatchPiggy, AWonLevelDropsItsCoinsIntoTheBankFromItsUnlockWhileItHasRoom) {
+    const int unlock = RemoteConfigManager::GetFeatureLevelUnlock(FeatureUnlock::Piggy);
+    const int coins = RemoteConfigManager::GetInt("win_normal_gold", Match3GameConfig::Ins()->winCoinAmount);
+    ASSERT_GT(coins, 0);
+    struct Case {
+        int reached;
+        float start;
+        float after;
+    };
+    // The first level runs from 100 to 500; the win counts the level it reaches before the bank looks.
+    const Case cases[] = {
+        {unlock - 1, 100, 100}, {unlock, 100, 100.0f + static_cast<float>(coins)}, {unlock + 3, 500, 500}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reached);
+        UserProperty::ProgressLevel.Set(c.reached - 1);
+        Match3SaveData::Ins()->PiggyValue = c.start;
+        Match3SaveData::Ins()->Save();
+        LevelCompletePopup::Show(c.reached + 1, 3, true, false);
+        RunSeconds(1.2f);
+        EXPECT_EQ(static_cast<bool>(World::Find<PiggyCollectPopup>()), c.after != c.start);
+        EXPECT_FLOAT_EQ(Match3SaveData::Ins()->PiggyValue, c.after);
+        EXPECT_FLOAT_EQ(zelto::LocalData::Stored<Match3SaveData>()["PiggyValue"].AsFloat(), c.after);
+        RunSeconds(8);
+        EXPECT_FALSE(World::Find<PiggyCollectPopup>()) << "it closes after its show";
+        Popups::HideAll();
+        RunSeconds(1);
+    }
+    // A win that also tops the fortune path opens its chest once the coins have landed, not over them.
+    UserProperty::ProgressLevel.Set(unlock);
+    Match3SaveData::Ins()->PiggyValue = 100;
+    Match3SaveData::Ins()->maxFortuneStreak = 3;
+    Match3SaveData::Ins()->curFortuneStreak = 2;
+    Match3SaveData::Ins()->Save();
+    LevelCompletePopup::Show(unlock + 1, 3, true, false);
+    RunSeconds(3);
+    EXPECT_TRUE(World::Find<PiggyCollectPopup>());
+    EXPECT_FALSE(World::Find<FortunePath::FortuneChestPopup>());
+    RunSeconds(6);
+    EXPECT_FALSE(World::Find<PiggyCollectPopup>());
+    EXPECT_TRUE(World::Find<FortunePath::FortuneChestPopup>());
+    Popups::HideAll();
+    RunSeconds(1);
 }
 
 } // namespace
