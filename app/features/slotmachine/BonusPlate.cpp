@@ -77,7 +77,11 @@ void BonusPlate::Dress(const Style& style) {
     label->SetSharedMaterial(style.material);
     MultiplierTextFx::PrepareText(*label, false);
     label->SetColor(style.faceColor);
-    // Fitted once, or the flickering letters would change its size.
+    // Fitted once, from its saved size down to three tenths of it, or the flickering letters would change its size.
+    TextFormat fit = label->Format();
+    fit.shrink = true;
+    fit.minFontSize = 0.3f * fit.fontSize;
+    label->SetFormat(fit);
     label->SetText(style.word);
     MultiplierTextFx::FreeSize(*label, label->FittedFontSize());
     label->SetText(Hidden(style.word));
