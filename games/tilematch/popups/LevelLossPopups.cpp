@@ -23,6 +23,7 @@
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/popups/SkipLevelAds.h"
 #include "games/tilematch/shell/AdsLevelHandler.h"
+#include "games/tilematch/shell/Home.h"
 #include "games/tilematch/shell/MatchLoadingPopup.h"
 #include "games/tilematch/shell/MatchMainView.h"
 #include "games/tilematch/shell/MatchSaveData.h"
@@ -255,9 +256,9 @@ void LevelLossPopup::GiveUpBtnClick() {
     zelto::tracking::TrackingManager::SendEvent("give_up");
     CloseTutorialStep();
     Popups::HideAll();
-    Match3::Match3StreakSaveData::Ins()->SetCachedResetStreak(true);
+    if (InRun()) Match3::Match3StreakSaveData::Ins()->SetCachedResetStreak(true);
     shell::AdsLevelHandler::CheckInterstitialAds(kMatch3Shell, "quit_level",
-                                                 {App, [] { ShowFailLadder(kMatch3Shell); }});
+                                                 {App, [] { SettleGivenUpLevel(kMatch3Shell); }});
 }
 
 void LevelFailedPopupBase::Describe(Fields& f) {
@@ -396,6 +397,16 @@ void ShowFailLadder(const ShellMode& mode, Callback<> afterClaim) {
         {});
 }
 
+bool InRun() {
+    return StreakGameSession::selectedMode != StreakGameSession::NoChallenge;
+}
+
+void SettleGivenUpLevel(const ShellMode& mode, Callback<> afterClaim) {
+    if (InRun()) return ShowFailLadder(mode, std::move(afterClaim));
+    afterClaim();
+    shell::Home::BackToHome(mode);
+}
+
 void LevelQuitPopupBase::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Optional("healthIcon", healthIcon);
@@ -427,16 +438,16 @@ void LevelQuitPopupBase::HomeBtnClick() {
     CloseTutorialStep();
     hooks.quitGame("quit");
     Popups::HideAll();
-    Match3::Match3StreakSaveData::Ins()->SetCachedResetStreak(true);
+    if (InRun()) Match3::Match3StreakSaveData::Ins()->SetCachedResetStreak(true);
     shell::AdsLevelHandler::CheckInterstitialAds(
         kMatch3Shell, "quit_level", {App, [] {
-                                         ShowFailLadder(kMatch3Shell,
-                                                        {App, [] {
-                                                             GameTrackingManager::SendButtonClick("home");
-                                                             zelto::tracking::TrackingManager::SendEvent("give_up");
-                                                             GameEventBus::Send("ClearPlaySpace");
-                                                             GameTrackingManager::SendLevelEnd(-1, false, "give_up");
-                                                         }});
+                                         SettleGivenUpLevel(
+                                             kMatch3Shell, {App, [] {
+                                                                GameTrackingManager::SendButtonClick("home");
+                                                                zelto::tracking::TrackingManager::SendEvent("give_up");
+                                                                GameEventBus::Send("ClearPlaySpace");
+                                                                GameTrackingManager::SendLevelEnd(-1, false, "give_up");
+                                                            }});
                                      }});
 }
 

@@ -167,6 +167,13 @@ private:
 // The fail ladder after a level of `mode` given up, at once; its automatic claim settles the run, then `afterClaim`.
 void ShowFailLadder(const ShellMode& mode, Callback<> afterClaim = {});
 
+// Whether a cash-streak run is under way.
+bool InRun();
+
+// A level of `mode` given up: a run's is settled by the fail ladder, then `afterClaim`. Outside a run (a daily puzzle
+// played with none) there is no run to announce lost: `afterClaim`, and the player goes home.
+void SettleGivenUpLevel(const ShellMode& mode, Callback<> afterClaim = {});
+
 } // namespace tilematch::popups
 
 namespace Match3 {

@@ -206,6 +206,35 @@ TEST(TileMatchLevelLoss, QuittingALevelGivesTheRunUpOnceAndALossEndsItAsItHides)
     EXPECT_EQ(Cash::Value(), 0);
 }
 
+// A triple level played with no run (a daily puzzle opened from the home) and given up, by the quit or at the time-up,
+// ends with the quit's own bookkeeping and goes home: no run is marked, no ladder nor lost run is shown.
+TEST(TileMatchLevelLoss, ATripleLevelGivenUpOutsideARunGoesHomeWithNoLadder) {
+    Build("Match3.StreakManager: {}");
+    UserProperty::Match3Level.Set(40);
+    for (const bool quit : {true, false}) {
+        Match3::StreakManager::Ins()->ResetStreak();
+        Level play;
+        const int failed = RewardAdsSkipLevel::Counts(kMatch3Shell).currentLevelFailed;
+        if (quit) {
+            const Ref<Match3::LevelQuitPopup> popup = Match3::LevelQuitPopup::Show(true, false, play.Hooks());
+            RunSeconds(1);
+            popup->HomeBtnClick();
+        } else {
+            const Ref<Match3::TimeUpPopup> popup = Match3::TimeUpPopup::Show(play.Hooks());
+            RunSeconds(4);
+            popup->GiveUpBtnClick();
+        }
+        RunSeconds(2);
+        EXPECT_EQ(play.quits, (std::vector<std::string>{quit ? "quit" : "times_up"}));
+        EXPECT_EQ(RewardAdsSkipLevel::Counts(kMatch3Shell).currentLevelFailed, failed + (quit ? 1 : 2)) << quit;
+        EXPECT_FALSE(Match3::Match3StreakSaveData::Ins()->CachedResetStreak) << quit;
+        EXPECT_FALSE(World::Find<::Feature::Streak::StreakPopup>()) << quit;
+        EXPECT_FALSE(World::Find<YouLosePopupBase>()) << quit;
+        EXPECT_TRUE(shell::MatchLoadingPopup::Ins(kMatch3Shell)) << quit;
+        RunSeconds(5);
+    }
+}
+
 TEST(TileMatchLevelLoss, TheOnePopupOffersBoostersForAFullTrayOnlyWhenTheyAreHeld) {
     const int cost = Match3::Match3GameConfig::Ins()->throwOutCost;
     UserProperty::Match3Level.Set(40);
