@@ -138,7 +138,7 @@ void LevelLossPopup::Describe(Fields& f) {
     f.Optional("giveupButton", giveupButton);
     f.Optional("costText", costText);
     f.Optional("boosterCost", boosterCost);
-    f.Optional("scaleDuration", scaleDuration);
+    f.Optional("timePerTween", timePerTween);
     f.Action("ContinueAdsBtnClick", &LevelLossPopup::ContinueAdsBtnClick);
     f.Action("ContinueNoAdsBtnClick", &LevelLossPopup::ContinueNoAdsBtnClick);
     f.Action("ContinueCoinBtnClick", &LevelLossPopup::ContinueCoinBtnClick);
@@ -197,10 +197,10 @@ void LevelLossPopup::Reveal() {
     for (const Ref<Node>& button : {continueAds, continueNoAds, continueCash, continueBooster, giveupButton}) {
         if (button) button->SetActive(false);
     }
-    const auto scaleIn = [this](const Ref<Node>& button, float delay) { GrowIn(this, button, scaleDuration, delay); };
+    const auto scaleIn = [this](const Ref<Node>& button, float delay) { GrowIn(this, button, timePerTween, delay); };
     if (IsContinueFree()) return scaleIn(continueNoAds, 0.5f);
     scaleIn(continueAds, 0.5f);
-    scaleIn(giveupButton, 2.5f + scaleDuration);
+    scaleIn(giveupButton, 2.5f + timePerTween);
 }
 
 bool LevelLossPopup::Answer() {
@@ -269,7 +269,7 @@ void LevelFailedPopupBase::Describe(Fields& f) {
     f.Optional("continueBoosterButton", continueBoosterButton);
     f.Optional("homeButton", homeButton);
     f.Optional("continueGold", continueGold);
-    f.Optional("scaleDuration", scaleDuration);
+    f.Optional("timePerTween", timePerTween);
     f.Action("ContinueAdsBtnClick", &LevelFailedPopupBase::ContinueAdsBtnClick);
     f.Action("ContinueNoAdsBtnClick", &LevelFailedPopupBase::ContinueNoAdsBtnClick);
     f.Action("ContinueCoinBtnClick", &LevelFailedPopupBase::ContinueCoinBtnClick);
@@ -320,12 +320,12 @@ void LevelFailedPopupBase::OnShow() {
          {continueAdsButton, continueFreeButton, continueCoinButton, continueBoosterButton, homeButton}) {
         if (button) button->SetActive(false);
     }
-    const auto scaleIn = [this](const Ref<Node>& button, float delay) { GrowIn(this, button, scaleDuration, delay); };
+    const auto scaleIn = [this](const Ref<Node>& button, float delay) { GrowIn(this, button, timePerTween, delay); };
     scaleIn(LevelLossPopup::IsContinueFree() ? continueFreeButton : continueAdsButton, 0);
     // The booster continue only for the boosters the player holds.
     const bool boosters = isOutBox && LevelLossPopup::CanPayBoosters();
-    scaleIn(boosters ? continueBoosterButton : continueCoinButton, scaleDuration + 1);
-    scaleIn(homeButton, 2 * scaleDuration + 1);
+    scaleIn(boosters ? continueBoosterButton : continueCoinButton, timePerTween + 1);
+    scaleIn(homeButton, 2 * timePerTween + 1);
 }
 
 bool LevelFailedPopupBase::Answer() {

@@ -96,7 +96,7 @@ private:
     Ref<Label> costText;
     // The boosters the out-of-box continue takes from the stock.
     Ref<Label> boosterCost;
-    float scaleDuration = 0.3f;
+    float timePerTween = 0.2f;
     PopupPeek peek;
 
     LevelLossHooks hooks;
@@ -158,7 +158,7 @@ private:
     Ref<Node> continueBoosterButton;
     Ref<Node> homeButton;
     Ref<Label> continueGold;
-    float scaleDuration = 0.3f;
+    float timePerTween = 0.2f;
     bool isOutBox = false;
     LevelLossHooks hooks;
     bool answered = false;

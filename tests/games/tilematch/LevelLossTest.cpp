@@ -1,5 +1,7 @@
 // The triple mode's time-up and full-tray popups: which continue a level offers, that each continue resumes the level
 // once, and that a give-up settles the run through the fail ladder.
+#include <algorithm>
+
 #include "app/features/streak/StreakGameSession.h"
 #include "app/features/streak/StreakPopup.h"
 #include "app/shell/player/Currencies.h"
@@ -69,6 +71,38 @@ TEST(TileMatchLevelLoss, TheFirstLevelsContinueForFreeAndLaterOnesAfterAnAd) {
         EXPECT_EQ(play.cleaned, 0);
     }
     EXPECT_EQ(UserProperty::userContLose(), 2);
+}
+
+// Each answer of a lost triple level grows in over 0.2 s on its schedule: the time-up's ad continue at 0.5 s and its
+// give-up 2 s after that continue has grown; the one popup's continue at once, its Cash 1 s after, home right after.
+TEST(TileMatchLevelLoss, TheTripleLossAnswersGrowInOnTheirSchedule) {
+    UserProperty::Match3Level.Set(40);
+    using Schedule = std::vector<std::pair<const char*, float>>;
+    const auto follows = [](const Schedule& schedule) {
+        std::vector<std::tuple<float, const char*, float>> samples;
+        for (const auto& [button, from] : schedule) {
+            if (from > 0) samples.emplace_back(from - 0.05f, button, 0.0f);
+            samples.emplace_back(from + 0.25f, button, 1.0f);
+        }
+        std::sort(samples.begin(), samples.end());
+        float now = 0;
+        for (const auto& [at, button, scale] : samples) {
+            RunSeconds(at - now);
+            now = at;
+            const Ref<Node> node = World::FindNode(button);
+            ASSERT_TRUE(node) << button;
+            EXPECT_NEAR(node->LocalScale().x, scale, 0.01f) << button << " at " << at;
+        }
+    };
+    Level play;
+    const Ref<Match3::TimeUpPopup> timeUp = Match3::TimeUpPopup::Show(play.Hooks());
+    follows({{"continueAds", 0.5f}, {"giveupButton", 2.7f}});
+    timeUp->ContinueAdsBtnClick();
+    RunSeconds(1);
+    const Ref<Match3::LevelFailedPopup> failed = Match3::LevelFailedPopup::Show(false, play.Hooks());
+    follows({{"continueAdsButton", 0}, {"continueCoinButton", 1.2f}, {"homeButton", 1.4f}});
+    failed->ContinueAdsBtnClick();
+    RunSeconds(1);
 }
 
 TEST(TileMatchLevelLoss, OnlyAContinueAfterAnAdCountsAsTheRunsContinue) {
