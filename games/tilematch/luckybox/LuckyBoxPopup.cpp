@@ -272,8 +272,10 @@ void LuckyBoxPopupBase::OnBoxClicked(zelto::UILuckyBox& widget) {
 }
 
 void LuckyBoxPopupBase::OnAdsRewarded() {
+    if (extraAllowed) return;
     extraAllowed = true;
-    ShowStage();
+    // The boxes open for the paid pick, and the hint comes back, once the choice has shrunk away.
+    ScaleAnimation(completeGroup, false, 0.5f, 0, [this] { ShowStage(); });
 }
 
 void LuckyBoxPopupBase::OnNoMore() {
