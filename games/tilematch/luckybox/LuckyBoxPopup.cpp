@@ -95,7 +95,8 @@ void LuckyBoxExtBase::SetData(const std::shared_ptr<zelto::LuckyBox>& shown) {
 }
 
 void LuckyBoxExtBase::ClickEffect(std::function<void()> callBack) {
-    // The pick's flash lasts as long as the bubble's pop.
+    // The pick's flash lasts as long as the bubble's pop: left on, it would light every revealed box as brightly as
+    // the prizes taken.
     if (clickEffectNode) {
         clickEffectNode->SetActive(true);
         Tween::Delay(this, 0.38f, [this] {
