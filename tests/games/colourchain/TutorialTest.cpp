@@ -124,6 +124,22 @@ TutorialList:
     EXPECT_FALSE(last);
 }
 
+// The pace is a character a tick whatever the script: a translated text whose letters take two bytes each is done
+// when it all shows, so the first tap after that closes the step instead of only completing it.
+TEST(TutorialTyping, ATextTypesInItsCharactersTimeWhateverItsScript) {
+    const Ref<UITutorialInstructionExt> box =
+        Build("{use: games/colourchain/tutorial/instruction}")->Get<UITutorialInstructionExt>();
+    ASSERT_TRUE(box);
+    for (const std::string text : {"Link three of a kind", "Соедини три в ряд!!!"}) {
+        box->DisplayInstruction(text, 40, true);
+        ASSERT_EQ(box->Text()->CharacterCount(), 20) << text;
+        RunSeconds(0.9f);
+        EXPECT_TRUE(box->Writing()) << text;
+        RunSeconds(0.2f);
+        EXPECT_FALSE(box->Writing()) << text << ": 20 characters at 0.05 s each";
+    }
+}
+
 TEST(TutorialPaths, EachPartIsFoundDepthFirstBelowTheLastAndInactiveChildrenCount) {
     const Ref<Node> root = Build(R"({name: PathRoot, children: [
         {name: A, children: [{name: B, children: [{name: Target, active: false}]}]},
