@@ -1168,9 +1168,8 @@ TEST_F(GameFlow, TheWelldonePanelRecapsTheTargetThenWaves) {
     EXPECT_EQ(value->Text(), "0");
     EXPECT_FALSE(gems->IsActive());
     RunSeconds(0.3f);
-    const int midway = std::stoi(value->Text());
-    EXPECT_GT(midway, 0);
-    EXPECT_LT(midway, 480);
+    // Halfway through its 0.4 s the count shows half the target: it climbs evenly, within a frame or two.
+    EXPECT_NEAR(std::stoi(value->Text()), 240, 24);
     RunSeconds(0.4f);
     EXPECT_EQ(value->Text(), "480");
     RunSeconds(1.0f);
