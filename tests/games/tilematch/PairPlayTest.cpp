@@ -699,6 +699,10 @@ TEST_F(PairPlay, TheMultiplierGrowsByMatchAndTheLevelsEndReportsItsAverage) {
     EXPECT_FALSE(view->starBoost.Draining());
     EXPECT_EQ(Actions("level_1_combo"), std::vector<std::string>{"2.50"});
     ASSERT_EQ(Actions("time_1").size(), 1u);
+    // The seconds go out as text, as the combo does.
+    for (const zelto::tracking::TrackingEvent& event : zelto::tracking::PairRecordingVendor::events) {
+        if (event.name == "time_1") EXPECT_TRUE(event.contents.Find("action")->IsText());
+    }
     // A new level starts again from x1.
     view->winAnimation->OnProgressClick();
     RunUntil([this] { return manager->InGame(); }, 20);
