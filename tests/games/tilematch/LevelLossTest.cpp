@@ -508,19 +508,20 @@ TEST(TileMatchLevelLoss, APairQuitOutsideARunEndsTheClimbAndGoesHomeWithNoLadder
 
 // The quit form shows the lives' standing, and promises no life lost: the life went as the level was entered, and a
 // quit takes no other, with or without lives left.
-TEST(TileMatchLevelLoss, ThePairQuitFormShowsTheLivesAndPromisesNoLifeLost) {
-    const std::tuple<int, bool> cases[] = {{0, false}, {600, true}};
-    for (const auto& [protectedFor, infinite] : cases) {
+TEST(TileMatchLevelLoss, ThePairQuitFormShowsNoLivesAndPromisesNoLifeLost) {
+    // The pair mode has no lives: protected or not, its quit shows neither heart nor crown, nor speaks of a life.
+    for (const int protectedFor : {0, 600}) {
         Ziriz2::MatchSaveData::Ins()->healthProtectTime.SetLocalTime(Calendar::Now().AddSeconds(protectedFor));
         Level play;
         const Ref<Ziriz2::LevelEndPopup> popup =
             Ziriz2::LevelEndPopup::Show(Ziriz2::LevelEndType::Quit, Ziriz2::LevelLoseType::None, play.Hooks());
         RunSeconds(1);
-        EXPECT_EQ(Shown("HeartInfinite"), infinite) << protectedFor;
-        EXPECT_EQ(Shown("Heart"), !infinite) << protectedFor;
+        EXPECT_FALSE(Shown("Heart")) << protectedFor;
+        EXPECT_FALSE(Shown("HeartInfinite")) << protectedFor;
         bool speaksOfLife = false;
         for (const Ref<Label>& label : popup->GetNode().GetAllInChildren<Label>()) {
-            if (label->GetNode().IsActive() && label->Text().find("lose a life") != std::string::npos) {
+            const std::string_view text = label->Text();
+            if (label->GetNode().IsActive() && (text.find("life") != text.npos || text.find("lives") != text.npos)) {
                 speaksOfLife = true;
             }
         }
