@@ -155,6 +155,9 @@ void BankOfferBoosters::HoldAnswersAboveRow(float k) const {
 void BankOfferBoosters::PlaceToast(const RowRoom& room) const {
     const float gap = measures.gap * room.k;
     const Vec2 size(std::min(room.screen.x - 2 * gap, WidestToast * room.k), toastHeight * room.k);
-    const float mid = Canvas::ScreenRect(*bankFrame).min.y - 2 * gap - size.y / 2;
+    // The phase's deal button is the stand, which has no picture of its own to hang the toast on: it goes under
+    // the marquee, or a little above the middle of the screen while there is none.
+    const float mid =
+        bankFrame->IsActive() ? Canvas::ScreenRect(*bankFrame).min.y - 2 * gap - size.y / 2 : 0.55f * room.screen.y;
     Place(tipToast->GetNode(), Rect::FromCentre({room.screen.x / 2, mid}, size));
 }

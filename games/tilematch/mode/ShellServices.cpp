@@ -2,7 +2,7 @@
 
 #include "app/shell/player/UserProperty.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Random.h"
+#include "framework/core/collections/ListExt.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 
 namespace Match3 {
@@ -27,14 +27,14 @@ std::vector<int> ShellServices::Pool(bool dpMode) {
     const Match3GameConfig* config = Match3GameConfig::Ins();
     if (config && pool.size() != config->tileConfigs.size()) {
         pool = config->TileIds();
-        Random::Rules().Shuffle(pool);
+        ListExt::Shuffle(pool);
     }
     return pool;
 }
 
 void ShellServices::ShufflePoolObjects(bool dpMode) {
     Pool(dpMode);
-    Random::Rules().Shuffle(pools[dpMode ? 1 : 0]);
+    ListExt::Shuffle(pools[dpMode ? 1 : 0]);
 }
 
 void ShellServices::PlayOneShot(const std::string& name) {

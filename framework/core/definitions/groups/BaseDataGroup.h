@@ -89,7 +89,8 @@ protected:
         return FindGroup(groupDetail.id);
     }
 
-    // Replaces the object of the same detail. Its group must exist.
+    // Replaces the object of the same detail, in its group's list too, where a stale copy would be counted and shown
+    // beside the new one. Its group must exist, and is asked for first, so that a failure changes nothing.
     void Add(std::shared_ptr<Data> data) {
         DataList& list = ListOf(*data);
         std::erase(list, std::exchange(datas[data->DetailId()], data));

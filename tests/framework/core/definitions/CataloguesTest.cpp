@@ -51,6 +51,7 @@ struct ErrandGroup : GroupObject<QuestGroupDetail> {
 };
 
 struct Errands : BaseDataGroup<Errand, QuestDetail, ErrandGroup, QuestGroupDetail> {
+    using BaseDataGroup::Add;
     bool AutoCreateNewGroup(const QuestGroupDetail& group) const override { return group.activeOnLoad; }
     std::shared_ptr<Errand> CreateNew(const QuestDetail& quest) override { return std::make_shared<Errand>(quest); }
     std::shared_ptr<ErrandGroup> CreateNewGroup(const QuestGroupDetail& group) override {
@@ -129,6 +130,16 @@ TEST(DataGroup, ALoadDropsWhatLeftTheCatalogueAndCreatesWhatIsNew) {
     EXPECT_FALSE(errands.Contains(13) || errands.Contains(91) || errands.FindGroup(9));
     EXPECT_TRUE(errands.Contains(21));
     EXPECT_THROW(errands.FindByGroup(2), std::invalid_argument);
+
+    // A new object of a detail takes the old one's place in its group's list; one whose group is absent changes
+    // nothing.
+    const auto again = std::make_shared<Errand>(*QuestAsset::Ins()->Find(12));
+    errands.Add(again);
+    EXPECT_EQ(errands.FindByGroup(1).size(), 2u);
+    EXPECT_EQ(errands.FindByGroup(1)[1], again);
+    const std::shared_ptr<Errand> loaded = errands.Find(21);
+    EXPECT_THROW(errands.Add(std::make_shared<Errand>(*QuestAsset::Ins()->Find(21))), std::invalid_argument);
+    EXPECT_EQ(errands.Find(21), loaded);
 
     errands.RemoveGroup(1);
     EXPECT_FALSE(errands.Contains(11) || errands.FindGroup(1));
