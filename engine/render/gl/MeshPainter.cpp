@@ -204,8 +204,9 @@ const Texture* PageOf(const Sprite& sprite) {
 }
 
 // Looking a uniform up by name costs more than setting it, and every mesh sets a dozen.
+std::unordered_map<GLuint, std::unordered_map<std::string, GLint>> known;
+
 GLint At(GLuint program, const char* name) {
-    static std::unordered_map<GLuint, std::unordered_map<std::string, GLint>> known;
     auto& locations = known[program];
     const auto found = locations.find(name);
     if (found != locations.end()) return found->second;
@@ -395,8 +396,9 @@ unsigned MeshPainter::ProgramOf(const Material* material, const Variant& variant
     }
     if (variant.receivesShadows) defines += "#define RECEIVES_SHADOWS 1\n";
     const std::string key = (ownShader ? material->Shader() : std::string()) + "\n" + defines;
-    const auto [entry, isNew] = programs.try_emplace(key, 0);
-    if (!isNew) return entry->second;
+    const auto [entry, isNew] = programs.try_emplace(key);
+    entry->second.used.Stamp(frame);
+    if (!isNew) return entry->second.program;
     try {
         std::string source = LitSource;
         if (ownShader) {
@@ -406,13 +408,33 @@ unsigned MeshPainter::ProgramOf(const Material* material, const Variant& variant
         }
         std::string prelude = FragmentPrelude;
         prelude.insert(prelude.find("precision highp float;"), defines);
-        entry->second = LinkProgram(VertexSource, prelude + source);
+        entry->second.program = LinkProgram(VertexSource, prelude + source);
     } catch (const std::runtime_error& error) {
         Log::Error("Shader {}: {}", ownShader ? material->Shader() : "lit", error.what());
         // The lit shader stands in for a material's own that doesn't build.
-        if (ownShader) entry->second = ProgramOf(nullptr, {.receivesShadows = variant.receivesShadows});
+        if (ownShader) entry->second.program = ProgramOf(nullptr, {.receivesShadows = variant.receivesShadows});
     }
-    return entry->second;
+    return entry->second.program;
+}
+
+void MeshPainter::ReleaseIdle() {
+    std::vector<unsigned> idle;
+    std::erase_if(programs, [&](const auto& pair) {
+        if (!pair.second.used.IsIdle(frame)) return false;
+        idle.push_back(pair.second.program);
+        return true;
+    });
+    // The lit program stands in for a material's own that didn't build, under both keys. A name deleted is given to
+    // the next program made, which must not find this one's uniforms.
+    for (const unsigned program : idle) {
+        if (program == 0 ||
+            std::ranges::any_of(programs, [&](const auto& pair) { return pair.second.program == program; }))
+            continue;
+        glDeleteProgram(program);
+        uniforms.erase(program);
+        known.erase(program);
+    }
+    ++frame;
 }
 
 MeshPainter::Variant MeshPainter::VariantOf(const MeshRenderer& renderer, bool shadowsFall) {

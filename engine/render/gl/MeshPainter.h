@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "engine/core/maths/Vectors.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/gl/Idle.h"
 
 inline namespace engine {
 
@@ -40,6 +42,9 @@ public:
     // draw is the same when it is. The pictures that they would draw are counted as drawn.
     void AddTo(Fingerprint& fingerprint, const DrawList& list, const DrawList::Pass& pass, TextureCache& textures);
     void AddTo(Fingerprint& fingerprint, const DrawnMesh& drawn, bool shadowsFall, TextureCache& textures);
+    // Called as a frame begins to be drawn: deletes the programs of the materials that have not been drawn with for a
+    // while, which are linked again if they are drawn again.
+    void ReleaseIdle();
 
     // How many pixels a unit of a mesh's space spans on the screen at most, for the detail it is drawn with.
     static float PixelsPerUnit(const Bounds& local, const Mat4& modelToClip, const Rect& viewport);
@@ -146,7 +151,14 @@ private:
     void FreeShadowMap();
 
     std::unordered_map<const Mesh3D*, GpuMesh> meshes;
-    std::map<std::string, unsigned> programs;
+    struct Linked {
+        unsigned program = 0;
+        LastUse used;
+    };
+
+    std::map<std::string, Linked> programs;
+    // The frames drawn, for the programs' last use.
+    std::int64_t frame = 0;
     std::unordered_map<unsigned, ProgramUniforms> uniforms;
     std::vector<Instance> instances;
     // The pass's meshes that may reach a pixel.

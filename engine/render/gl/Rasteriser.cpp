@@ -142,6 +142,8 @@ Bitmap Rasteriser::ReadBack() const {
 void Rasteriser::Draw(const DrawList& list, unsigned framebuffer) {
     reusedCameras = false;
     textures.ReleaseUnused();
+    shaders.ReleaseIdle();
+    meshPainter.ReleaseIdle();
     cover = list.Cover();
     const bool isReduced = list.CameraScale() < 1;
     const bool camerasShow =

@@ -110,14 +110,26 @@ unsigned ShaderCache::ProgramOf(const Material& material) {
     // A program keeps its uniforms, so a material that leaves one out must not share it with one that sets it.
     for (const auto& [name, value] : material.Properties()) key.append(" ").append(name);
 
-    const auto [entry, isNew] = programs.try_emplace(key, builtIns.at(BuiltIn::Textured));
-    if (!isNew) return entry->second;
+    const auto [entry, isNew] = programs.try_emplace(key, Linked{builtIns.at(BuiltIn::Textured)});
+    entry->second.used.Stamp(frame);
+    if (!isNew) return entry->second.program;
     try {
-        entry->second = Link(SourceOf(material));
+        entry->second.program = Link(SourceOf(material));
     } catch (const std::runtime_error& error) {
         Log::Error("Shader {}: {}", key, error.what());
     }
-    return entry->second;
+    return entry->second.program;
+}
+
+void ShaderCache::ReleaseIdle() {
+    const GLuint standIn = builtIns.at(BuiltIn::Textured);
+    std::erase_if(programs, [&](const auto& pair) {
+        const Linked& linked = pair.second;
+        if (!linked.used.IsIdle(frame)) return false;
+        if (linked.program != standIn) glDeleteProgram(linked.program);
+        return true;
+    });
+    ++frame;
 }
 
 } // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/core/Memory.h"
 #include "engine/core/time/Time.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/Idle.h"
 #include "engine/scene/Scenes.h"
 
 inline namespace engine {
@@ -22,11 +23,6 @@ constexpr int SmallestMipLevel = 2;
 constexpr Color32 MissingColor{255, 0, 255, 255};
 // The most of a picture held in memory that is copied at once on its way to the card.
 constexpr int BandBytes = 256 * 1024;
-// Frames without it after which a picture from a file leaves the card (half a minute at 60 a second). The atlas pages
-// of a game that has been left would otherwise stay there for the rest of the run, one game's after another's. Both the
-// frames drawn and the frames played count, which on a device go together: where frames are played without being drawn,
-// as the test driver plays them, a page that none of those drawn has shown for half a minute of play goes too.
-constexpr int64_t IdleFrames = 1800;
 
 // Filtering straight alpha would darken every soft edge.
 void Premultiply(Bitmap& bitmap) {

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "engine/core/Files.h"
@@ -10,6 +11,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
+#include "engine/render/meshes/Material.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "tests/support/Harness.h"
@@ -252,6 +254,36 @@ TEST(Pixels, APictureFromAFileLeavesTheCardOnceIdleAndIsReadAgain) {
     ExpectPixels({{{0, 0}, Green}});
     RunFrames(1801);
     ExpectPixels({{{0, 0}, Blue}});
+}
+
+// A material's program leaves the card once nothing has drawn with it for half a minute of play, and is linked again
+// when it is drawn again; the program made in between, which may take its name, draws as its own.
+TEST(Pixels, AMaterialsProgramLeavesTheCardOnceIdleAndIsLinkedAgain) {
+    const auto shader = [](const std::string& name, const std::string& colour) {
+        const std::filesystem::path file = TestFolder() / name;
+        std::ofstream(file) << "uniform vec4 _Tint;\nvoid main() { fragColor = vec4(" + colour + ", 1.0); }";
+        return Material::Create(file.string(), Blend::Opaque);
+    };
+    const std::shared_ptr<Material> first = shader("first.frag", "_Tint.rgb");
+    first->SetVector("_Tint", Vec4(1, 0, 0, 1));
+    const std::shared_ptr<Material> second = shader("second.frag", "vec3(0.0, 1.0, 0.0) + _Tint.rgb * 0.0");
+    const Ref<Node> canvas = Build("Canvas: {}");
+    const Ref<Node> left = Build("{at: [-200, 0], size: 200, Image: {}}", canvas);
+    const Ref<Node> right = Build("{at: [200, 0], size: 200, Image: {}}", canvas);
+    left->Get<Image>()->SetSharedMaterial(first);
+    right->Get<Image>()->SetSharedMaterial(second);
+    const LogCapture log;
+    right->SetActive(false);
+    ExpectPixels({{{-200, 0}, Red}});
+
+    left->SetActive(false);
+    RunFrames(1801);
+    Window::DrawAndWait();
+    right->SetActive(true);
+    ExpectPixels({{{200, 0}, Green}});
+    left->SetActive(true);
+    ExpectPixels({{{-200, 0}, Red}, {{200, 0}, Green}});
+    EXPECT_FALSE(log.Has("Shader"));
 }
 
 // A picture read ahead is drawn from what was read, by the first draw alone: once it has left the card, it is read
