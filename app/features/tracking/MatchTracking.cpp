@@ -1,5 +1,7 @@
 #include "app/features/tracking/MatchTracking.h"
 
+#include <fmt/format.h>
+
 #include "app/features/streak/StreakGameSession.h"
 #include "app/shell/player/TrackingHandler.h"
 #include "engine/content/Fields.h"
@@ -104,7 +106,7 @@ std::string Facade::LevelMode() const {
 }
 
 void Facade::SendLevelStart(int overrideLevel, Ziriz2::PlayTimeTracking* clock, bool restart) const {
-    counters = {.debugLog = counters.debugLog};
+    counters = {.debugLog = counters.debugLog, .debugLogColor = counters.debugLogColor};
     if (clock) clock->StartCount();
     if (!restart) TrackingHandler::SendLevelStart();
     const int level = Resolve(overrideLevel);
@@ -112,12 +114,10 @@ void Facade::SendLevelStart(int overrideLevel, Ziriz2::PlayTimeTracking* clock, 
     const std::string levelMode = LevelMode();
     if (restart) {
         TrackingManager::OnLevelRestart(level, levelMode, attempt);
-        if (counters.debugLog)
-            Log::Info("[Tracking] restart_level: {}, mode {}, attempt_num: {}", level, levelMode, attempt);
+        LogInfo(fmt::format("restart_level: {}, mode {}, attempt_num: {}", level, levelMode, attempt));
     } else {
         TrackingManager::OnLevelStart(level, levelMode, attempt);
-        if (counters.debugLog)
-            Log::Info("[Tracking] start_level: {}, mode {}, attempt_num: {}", level, levelMode, attempt);
+        LogInfo(fmt::format("start_level: {}, mode {}, attempt_num: {}", level, levelMode, attempt));
     }
 }
 
@@ -128,8 +128,7 @@ void Facade::SendLevelContinue(int overrideLevel, std::string_view itemUsed, Zir
     const int attempt = mode.record().GetLevelAttempt(mode.gameName, level);
     const std::string levelMode = LevelMode();
     TrackingManager::OnLevelContinue(level, levelMode, attempt, std::string(itemUsed), "");
-    if (counters.debugLog)
-        Log::Info("[Tracking] continue_level: {}, mode {}, attempt_num: {}", level, levelMode, attempt);
+    LogInfo(fmt::format("continue_level: {}, mode {}, attempt_num: {}", level, levelMode, attempt));
 }
 
 void Facade::SendLevelEnd(int overrideLevel, bool win, std::string_view loseCause,
@@ -149,21 +148,25 @@ void Facade::SendLevelEnd(int overrideLevel, bool win, std::string_view loseCaus
                                  .useItemNum = counters.useItemNum,
                                  .loseCause = std::string(loseCause)});
     if (win) TrackingHandler::SendLevelAchieved(level);
-    if (counters.debugLog)
-        Log::Info(
-            "[Tracking] end_level: {}, status: {}, attempt_num: {}, playtime: {}, continue_num: {}, item_used: {}{}",
-            level, win ? "win" : "lose", attempt, counters.playSeconds, counters.continueNum, counters.useItemNum,
-            win ? std::string() : ", lose_cause: " + std::string(loseCause));
+    LogInfo(fmt::format("end_level: {}, status: {}, attempt_num: {}, playtime: {}, continue_num: {}, item_used: {}{}",
+                        level, win ? "win" : "lose", attempt, counters.playSeconds, counters.continueNum,
+                        counters.useItemNum, win ? std::string() : ", lose_cause: " + std::string(loseCause)));
 }
 
 void Facade::UpdateUseItem() const {
     ++counters.useItemNum;
-    if (counters.debugLog) Log::Info("[Tracking] item used count: {}", counters.useItemNum);
+    LogInfo(fmt::format("item used count: {}", counters.useItemNum));
 }
 
 void Facade::UpdateAndSendUseItem(std::string_view itemUsed) const {
     UpdateUseItem();
     SendNamed(Ziriz2::Tracking::GameTrackingDefine::kUseItem, "action", itemUsed);
+}
+
+void Facade::LogInfo(std::string_view text) const {
+    if (!counters.debugLog) return;
+    // The colour's six digits, without its alpha.
+    Log::Info("<color={}>[Tracking] {}</color>", counters.debugLogColor.ToHex().substr(0, 7), text);
 }
 
 void Facade::SendNamed(std::string_view event, std::string_view key, std::string_view value) const {

@@ -10,6 +10,7 @@
 
 #include "app/shell/player/UserProperty.h"
 #include "app/shell/tracking/PlayTimeTracking.h"
+#include "engine/core/maths/Color.h"
 #include "engine/scene/SceneFields.h"
 #include "framework/core/playerdata/BaseUserData.h"
 #include "framework/core/singletons/SingletonMono.h"
@@ -100,8 +101,9 @@ struct Counters {
     int continueNum = 0;
     int useItemNum = 0;
     int playSeconds = 0;
-    // The facade's own log lines.
+    // The facade's own log lines, and their colour.
     bool debugLog = false;
+    Color debugLogColor{0, 1, 0, 1};
 };
 
 // The cash streak's selected tier as a suffix: "_free", "_ads", "_money_0.99", "_money_2.99", or empty.
@@ -123,6 +125,8 @@ public:
     void UpdateAndSendUseItem(std::string_view itemUsed) const;
     void SendNamed(std::string_view event, std::string_view key, std::string_view value) const;
     void SendBuyIAPSuccessAsEventName(std::string_view packageName) const;
+    // One line in the facade's colour, when its log is on.
+    void LogInfo(std::string_view text) const;
 
 private:
     int Resolve(int overrideLevel) const { return overrideLevel == -1 ? DefaultLevel() : overrideLevel; }
@@ -146,7 +150,7 @@ public:
     static inline Counters counters;
 
     static int DefaultLevel() { return Use().DefaultLevel(); }
-    static void ResetOnStart() { counters = {.debugLog = counters.debugLog}; }
+    static void ResetOnStart() { counters = {.debugLog = counters.debugLog, .debugLogColor = counters.debugLogColor}; }
     static void UpdateUseItem() { Use().UpdateUseItem(); }
 
     static void SendLevelStart(std::string_view = {}, int overrideLevel = -1) {
@@ -193,6 +197,7 @@ public:
         zelto::SingletonMono<Self>::Describe(f);
         f.Optional("playTimeTracking", playTimeTracking);
         f.Optional("debugLogEnabled", counters.debugLog);
+        f.Optional("debugLogColor", counters.debugLogColor);
     }
 
     Ref<Ziriz2::PlayTimeTracking> playTimeTracking;

@@ -27,9 +27,10 @@ TileAddress CellUnder(const BoardContext& context, const Node& board, const Node
     return {row, column};
 }
 
-int IndexByOption(TileAddress cell, std::string_view option) {
-    if (option == "Row") return cell.rowIndex;
-    if (option == "Column") return cell.columnIndex;
+int IndexUnder(const BoardContext& context, const Node& board, const Node& square, std::string_view option) {
+    const Vec3 local = board.WorldToLocal(square.Position());
+    if (option == "Row") return RowAt(context.LineRowPositions, local.y);
+    if (option == "Column") return ColumnAt(context.LineColumnPositions, local.x);
     Log::Error("Wrong type option!");
     return -1;
 }

@@ -33,8 +33,9 @@ struct BoardContext {
 // The cell under a square, by the board's column and row boundaries; (-1, -1) off the board. The game board and the
 // level editor's board both place squares by it.
 TileAddress CellUnder(const BoardContext& context, const Node& board, const Node& square);
-// The cell's row for "Row" and column for "Column"; any other option logs "Wrong type option!" and gives -1.
-int IndexByOption(TileAddress cell, std::string_view option);
+// The row under the square for "Row", whatever its column, and the column for "Column", whatever its row (-1 off
+// the board on that axis); any other option logs "Wrong type option!" and gives -1.
+int IndexUnder(const BoardContext& context, const Node& board, const Node& square, std::string_view option);
 
 class BoardBuilder : public Component {
 public:

@@ -135,7 +135,7 @@ TileAddress BoardManager::GetIndexRowColByTransform(const Node& square) const {
 }
 
 int BoardManager::GetIndex(const Node& square, std::string_view option) const {
-    return IndexByOption(GetIndexRowColByTransform(square), option);
+    return IndexUnder(context, GetNode(), square, option);
 }
 
 bool BoardManager::CanPlaceByShapeData(const ShapeData& data) const {

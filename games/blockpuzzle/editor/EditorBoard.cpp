@@ -40,9 +40,8 @@ void EditorBoard::FillFromAsset() {
     if (!asset) return;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
-            // An asset smaller than the board leaves the rest empty.
-            const CellData* data =
-                asset->IsValidIndex(r, c) ? &asset->Board[static_cast<size_t>(c + r * asset->ColumnsCount)] : nullptr;
+            // Through the checked accessor: a cell list that does not match its counts says so, and fills nothing.
+            const CellData* data = asset->At(r, c);
             if (!data || !data->Occupied) continue;
             BoardCell& cell = Cell(r, c);
             cell.occupied = true;

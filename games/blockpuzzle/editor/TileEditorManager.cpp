@@ -135,7 +135,7 @@ void TileEditorManager::CheckHover() {
 }
 
 int TileEditorManager::GetIndex(const Node& square, std::string_view option) const {
-    return IndexByOption(CellUnder(context, GetNode(), square), option);
+    return IndexUnder(context, GetNode(), square, option);
 }
 
 bool TileEditorManager::CanPlace(std::span<const Ref<ShapeSquare>> squares) const {

@@ -78,7 +78,7 @@ void StartTargetAdventureAnim::ScoreMoveToTargetAnim() {
         move->SetActive(false);
         dim->SetActive(false);
         target->SetActive(true);
-        Tween::PunchScale(target, Vec3(0.25f), 0.25f, Punch{8, 0.8f});
+        Tween::PunchScale(target, Vec3(0.25f), 0.25f, GoalPunch);
         Tween::Scale(dim, 0.0f, 0.2f).Ease(Ease::OutSine).OnComplete(dim, [dim] { dim->SetActive(false); });
     });
 }
@@ -143,9 +143,10 @@ void StartTargetAdventureAnim::ItemMoveToTargetAnim() {
                                   landed.SetActive(true);
                                   counter->SetActiveTargetObject(true);
                                   landed.SetLocalScale(1);
-                                  Tween::PunchScale(landed, Vec3(0.25f), 0.25f).OnComplete(counter.Get(), [counter] {
-                                      if (counter) counter->GetNode().SetLocalScale(1);
-                                  });
+                                  Tween::PunchScale(landed, Vec3(0.25f), 0.25f, GoalPunch)
+                                      .OnComplete(counter.Get(), [counter] {
+                                          if (counter) counter->GetNode().SetLocalScale(1);
+                                      });
                               });
                           })
                 .ThenWait(0.1f);

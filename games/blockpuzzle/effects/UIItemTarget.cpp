@@ -67,7 +67,7 @@ void UIItemTarget::SetTargetCountAnim(int count) {
         countText->GetNode().SetActive(true);
     }
     StopAtRest();
-    Tween::PunchScale(targetObject, 1.3f * originScale, 0.25f, Punch{8, 0.8f});
+    Tween::PunchScale(targetObject, 1.3f * originScale, 0.25f, GoalPunch);
 }
 
 void UIItemTarget::PlayAnimCollect(int count) {
@@ -99,7 +99,7 @@ void UIItemTarget::SetActiveTargetObject(bool active) {
 
 void UIItemTarget::PunchTargetObject(float amplitude, float seconds) {
     StopAtRest();
-    Tween::PunchScale(targetObject, Vec3(amplitude), seconds, Punch{8, 0.8f});
+    Tween::PunchScale(targetObject, Vec3(amplitude), seconds, GoalPunch);
 }
 
 void UIItemTargetManager::Describe(Fields& f) {

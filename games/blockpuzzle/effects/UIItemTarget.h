@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/motion/tweens/Wobble.h"
 #include "engine/scene/Component.h"
 #include "games/blockpuzzle/rules/Types.h"
 
@@ -14,6 +15,9 @@ class Label;
 } // namespace engine
 
 namespace tevrinquass {
+
+// Every punch of the goal display springs 8 times, each swing back 0.8 of the swing out.
+inline constexpr Punch GoalPunch{8, 0.8f};
 
 class UIItemTarget : public Component {
 public:

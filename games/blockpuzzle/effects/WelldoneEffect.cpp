@@ -115,7 +115,8 @@ void WelldoneEffect::ScoreFlowRoutine(int targetScore) {
         .Then(Tween::Float(this, 0, recapSeconds, recapSeconds,
                            [text, targetScore](float t) {
                                text->SetText(std::to_string(CountStep::CountUp(targetScore, t, recapSeconds)));
-                           }))
+                           })
+                  .Ease(Ease::Linear))
         .ThenCall(this,
                   [this, text, targetScore] {
                       text->SetText(std::to_string(targetScore));

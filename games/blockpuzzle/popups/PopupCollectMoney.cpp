@@ -84,25 +84,18 @@ void PopupCollectMoney::OnStart() {
 
 void PopupCollectMoney::InitialMilestone() {
     for (const Ref<Particles>& firework : fireworkColors) firework->Stop();
-    int amount = 0;
-    if (milestoneData) {
-        isAnchorPoint = milestoneData->IsAnchorPoint;
-        amount = milestoneData->Money;
-    } else {
+    cash = milestoneData ? milestoneData->Money : 0;
+    isAnchorPoint = milestoneData && milestoneData->IsAnchorPoint;
+    // Without a rung the run ends on the game-over look, its double greyed out. A rung of no money is titled and
+    // greyed the same way: "You won" over nothing read as a win, and an ad to double nothing pays nothing.
+    if (cash < 1) {
         if (x2RewardBtn) {
             x2RewardBtn->SetEnabled(false);
             if (const Ref<Button> button = x2RewardBtn->Get<Button>()) button->SetInteractable(false);
         }
         if (notAvailable) notAvailable->SetActive(true);
         if (available) available->SetActive(false);
-        isAnchorPoint = false;
-    }
-    cash = amount;
-    // "You won" over nothing won read as a win: a run that pays nothing ends on the game-over title, with nothing
-    // to double.
-    if (cash < 1) {
         if (titleText) titleText->SetTerm("TXT_TQ_GAME_OVER");
-        if (x2RewardBtn) x2RewardBtn->GetNode().SetActive(false);
     }
     cashTextAnim->SetCashForAdventure(cash, isAnchorPoint);
     Log::Info("Cash: {}", cash);

@@ -148,6 +148,7 @@ void DrawBoardController::UpdateInput(bool canDraw) {
         }
     }
     if (Input::PointerHeld() && activeStroke) {
+        Log::Info("Tolm - continue drawing");
         const Vec2 at(camera->ScreenToWorld(Vec3(Input::PointerPosition(), 0)));
         if (glm::distance(activeStroke->points.back(), at) > 0.1f) {
             std::vector<std::vector<Vec2>> finished;
@@ -159,7 +160,6 @@ void DrawBoardController::UpdateInput(bool canDraw) {
                 if (onStrokeDropped) onStrokeDropped();
                 return;
             }
-            Log::Info("Tolm - continue drawing");
             activeStroke->points.push_back(at);
             const int reached = PawnUnderPointer();
             if (reached >= 0 && reached != startPawn &&

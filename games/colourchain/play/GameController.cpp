@@ -323,7 +323,7 @@ void GameController::UpdateGameGoalWave(const LevelGoalWaveConfig& waveConfig) {
 
 void GameController::OnEntryAnimationComplete() {
     gate.IsIngame = true;
-    shineTimer = shineRandom.Range(shinyIntervalMin, shinyIntervalMax);
+    shineCounting = false;
     Log::Info("Roulette animation finished. Game Start!");
 }
 
@@ -429,10 +429,14 @@ void GameController::OnUpdate() {
         if (gate.AreAllColumnsFinished()) gate.isColumnSpinning = false;
     }
     if (settling && !gate.updatingBoard) SettleStep();
-    if (gate.IsIngame && !gate.isDragging && !gate.BoardBusy() && !Popups::AnyVisible() &&
-        (shineTimer -= Time::Delta()) <= 0) {
-        shineTimer = shineRandom.Range(shinyIntervalMin, shinyIntervalMax);
-        chessController->TriggerBoardWave(0.1f);
+    if (gate.IsIngame) {
+        if (!shineCounting && !gate.BoardBusy() && !Popups::AnyVisible()) {
+            shineCounting = true;
+            shineTimer = shineRandom.Range(shinyIntervalMin, shinyIntervalMax);
+        } else if (shineCounting && (shineTimer -= Time::Delta()) <= 0) {
+            shineCounting = false;
+            if (!gate.isDragging) chessController->TriggerBoardWave(0.1f);
+        }
     }
     if (Input::PointerDown()) {
         if (Hooks().IsHintShowing()) {

@@ -242,6 +242,8 @@ private:
     // The idle shine's pauses, drawn apart from the board's stream so that the refills stay the same however long
     // the board is busy.
     RandomStream shineRandom{2};
+    // A pause is drawn once the board is quiet and runs out whatever comes; a drag at its end skips that shine.
+    bool shineCounting = false;
     float shineTimer = 0;
     float lastGoalSound = -1;
     // When, on the game's clock, the last goal token sent off lands.

@@ -20,10 +20,9 @@ namespace {
 
 ITutorialGame* installedGame = nullptr;
 
-void Send(const std::string& name, const TutorialLevelData& tutorial, int step = -1) {
-    Value::Map contents{{"tutorial_id", Value(std::to_string(tutorial.LevelNum))}};
-    if (step >= 0) contents["step"] = Value(static_cast<int64_t>(step));
-    zelto::tracking::TrackingManager::SendEvent(name, std::move(contents));
+// A tutorial is known to analytics by its level's number.
+std::string TrackingId(const TutorialLevelData& tutorial) {
+    return std::to_string(tutorial.LevelNum);
 }
 
 } // namespace
@@ -106,7 +105,7 @@ void TutorialManagerExt::StartTutorial(const TutorialLevelData* tutorial) {
     }
     currentTutorial = tutorial;
     isTutorialPlaying = true;
-    Send("tutorial_begin", *tutorial);
+    zelto::tracking::TrackingManager::OnTutorialBegin(TrackingId(*tutorial));
     currentStepIndex = 0;
     currentStep = tutorial->TutorialStepDatas.empty() ? nullptr : &tutorial->TutorialStepDatas.front();
     OnTutorialStart(*tutorial);
@@ -249,7 +248,7 @@ void TutorialManagerExt::CloseStep(const std::string& callFrom) {
     ExitStep(false);
     ++currentStepIndex;
     stepProcessCoroutine.Stop();
-    Send("tutorial_step", *currentTutorial, currentStepIndex);
+    zelto::tracking::TrackingManager::OnTutorialStepCompleted(TrackingId(*currentTutorial), currentStepIndex);
     const auto& steps = currentTutorial->TutorialStepDatas;
     if (currentStepIndex >= static_cast<int>(steps.size())) {
         EndTutorial();
@@ -293,7 +292,7 @@ void TutorialManagerExt::EndTutorial() {
     ExitStep(true);
     OnTutorialEnd(*tutorial);
     if (tutorial->SaveAfterShow) TutorialSaveData::Ins()->SaveTutorial(tutorial->id);
-    Send("tutorial_complete", *tutorial);
+    zelto::tracking::TrackingManager::OnTutorialCompleted(TrackingId(*tutorial));
     currentTutorial = nullptr;
     currentStep = nullptr;
     isTutorialPlaying = false;

@@ -45,8 +45,9 @@ void TutorialTypingText::DisplayInstruction(const std::string& content, float fo
 }
 
 Routine TutorialTypingText::Type() {
-    // The whole text is laid out from the start; the rest stays unseen until typed.
-    const int count = static_cast<int>(instructionText->Text().size());
+    // The whole text is laid out from the start; the rest stays unseen until typed. The count is of characters, not
+    // bytes, so a translated text types at the same pace and is done as soon as it all shows.
+    const int count = instructionText->CharacterCount();
     for (int i = 0; i < count; ++i) {
         instructionText->SetVisibleCharacters(i + 1);
         co_await Seconds(characterShowSpeed);

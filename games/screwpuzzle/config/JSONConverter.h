@@ -99,7 +99,8 @@ std::optional<JSONLevelConfig> FromStage(const ChildLevelConfig& stage, const HZ
 bool ExportLevelConfig(const std::filesystem::path& dataPath, const ChildLevelConfig& stage, int number,
                        const HZConfig& config, std::string& error);
 // The stages of all levels in order, numbered 1, 2, 3... across levels, so no level overwrites another. A level
-// whose stage fails is left there and the next goes on; `error` keeps the first failure's text. The count written.
+// whose stage fails is left there and the next goes on; `error` keeps the first failure's text, which a later
+// level's good write would otherwise clear, reporting a failed export as a clean one. The count written.
 int ExportAllLevelConfigs(const std::filesystem::path& dataPath, const HZConfig& config, std::string& error);
 
 bool SaveJSONStringToFile(const std::string& text, const std::string& name, const std::filesystem::path& folder,

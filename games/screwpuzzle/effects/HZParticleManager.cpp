@@ -33,6 +33,14 @@ float LongestLifetime(const Node& node) {
     return longest;
 }
 
+// The longest duration of its systems.
+float LongestDuration(const Node& node) {
+    float longest = 0;
+    if (const Ref<Particles> particles = node.Get<Particles>()) longest = particles->settings.duration;
+    for (int i = 0; i < node.ChildCount(); ++i) longest = std::max(longest, LongestDuration(node.Child(i)));
+    return longest;
+}
+
 } // namespace
 
 void HZParticleManager::Describe(Fields& f) {
@@ -154,8 +162,8 @@ void HZParticleManager::PlayLightning(Vec2 world, std::function<void()> onComple
         return;
     }
     copy->Restart();
-    // A bolt's play time is its duration alone.
-    Tool::Ins()->CooldownBySec(copy->settings.duration, [copy, onComplete = std::move(onComplete)] {
+    // A bolt's play time is the longest duration of its systems, its lifetimes left out.
+    Tool::Ins()->CooldownBySec(LongestDuration(copy->GetNode()), [copy, onComplete = std::move(onComplete)] {
         if (copy) PoolSystem::ReturnObject(copy);
         if (onComplete) onComplete();
     });

@@ -95,6 +95,9 @@ void HZStreakPopup::OnWillHide() {
             view->SetMoneyTierPosition(currentTier->GetNode().Position());
     if (winStreak) winStreak->OnPopupHide();
     SoundManager::StopSound("hz-clap");
+    // The ladder lives in the level's scene, which a way home unloads while this popup is still going out.
+    StopRoutines(this);
+    winStreak = nullptr;
 }
 
 namespace {
@@ -312,7 +315,7 @@ Routine HZStreakPopup::PlayFailTier() {
     // The result follows a frame after the flow's last step.
     onAutoClaimThreshold = {this, [this] {
                                 Tool::Ins()->CooldownByTick(1, [self = Ref<HZStreakPopup>(this)] {
-                                    if (!self) return;
+                                    if (!self || !self->winStreak) return;
                                     const WinStreak* ladder = self->winStreak;
                                     const int64_t prize = ladder ? ladder->GetCash(-1) : 0;
                                     const bool top = ladder && ladder->MidStep() == ladder->Steps().Count();

@@ -99,7 +99,6 @@ Ref<GameManager> UIBoosterButton::Usable() const {
     if (!manager || !manager->InGame() || manager->IsDoingMaxCombo()) return {};
     const Ref<zelto::Currency> stock = Stock();
     if (!stock || stock->Value() <= 0) return {};
-    Match3::ShellServices::Ins().PlayBooster(CurrencyName());
     return manager;
 }
 
@@ -122,6 +121,8 @@ void UIHintButton::HintBtnClick() {
     // A hint that shows no pair spends nothing.
     if (!manager->Hint()) return;
     Match3::ShellServices& shell = Match3::ShellServices::Ins();
+    // The voice names only a hint that shows a pair.
+    shell.PlayBooster(CurrencyName());
     // Its one sound cuts the sound before it, a clock's warning say.
     shell.PlaySoundSfxReturn("hint");
     Spend(*manager);
@@ -178,6 +179,7 @@ void UIFreezeButton::FreezeBtnClick() {
     const Ref<GameManager> manager = Usable();
     if (!manager) return;
     Match3::ShellServices& shell = Match3::ShellServices::Ins();
+    shell.PlayBooster(CurrencyName());
     shell.PlayOneShot("ice");
     Trigger(animatorFreeze, "Appear");
     Trigger(animatorText, "Freeze");

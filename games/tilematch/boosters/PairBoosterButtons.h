@@ -35,7 +35,7 @@ protected:
     // Locked below the unlock level, with "LV " and the level; the button waits for play either way.
     bool ShowLock();
     void SetInteractable(bool on);
-    // The tap acts only in play, outside a super match and with stock; then the booster's voice line.
+    // The tap acts only in play, outside a super match and with stock.
     Ref<GameManager> Usable() const;
     // Takes one from the stock, counts the use and reports it to the cash streak.
     void Spend(GameManager& manager);

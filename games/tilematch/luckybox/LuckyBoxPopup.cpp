@@ -95,7 +95,8 @@ void LuckyBoxExtBase::SetData(const std::shared_ptr<zelto::LuckyBox>& shown) {
 }
 
 void LuckyBoxExtBase::ClickEffect(std::function<void()> callBack) {
-    // The pick's flash lasts as long as the bubble's pop.
+    // The pick's flash lasts as long as the bubble's pop: left on, it would light every revealed box as brightly as
+    // the prizes taken.
     if (clickEffectNode) {
         clickEffectNode->SetActive(true);
         Tween::Delay(this, 0.38f, [this] {
@@ -272,8 +273,10 @@ void LuckyBoxPopupBase::OnBoxClicked(zelto::UILuckyBox& widget) {
 }
 
 void LuckyBoxPopupBase::OnAdsRewarded() {
+    if (extraAllowed) return;
     extraAllowed = true;
-    ShowStage();
+    // The boxes open for the paid pick, and the hint comes back, once the choice has shrunk away.
+    ScaleAnimation(completeGroup, false, 0.5f, 0, [this] { ShowStage(); });
 }
 
 void LuckyBoxPopupBase::OnNoMore() {

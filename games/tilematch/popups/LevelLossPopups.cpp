@@ -23,6 +23,7 @@
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/popups/SkipLevelAds.h"
 #include "games/tilematch/shell/AdsLevelHandler.h"
+#include "games/tilematch/shell/Home.h"
 #include "games/tilematch/shell/MatchLoadingPopup.h"
 #include "games/tilematch/shell/MatchMainView.h"
 #include "games/tilematch/shell/MatchSaveData.h"
@@ -137,7 +138,7 @@ void LevelLossPopup::Describe(Fields& f) {
     f.Optional("giveupButton", giveupButton);
     f.Optional("costText", costText);
     f.Optional("boosterCost", boosterCost);
-    f.Optional("scaleDuration", scaleDuration);
+    f.Optional("timePerTween", timePerTween);
     f.Action("ContinueAdsBtnClick", &LevelLossPopup::ContinueAdsBtnClick);
     f.Action("ContinueNoAdsBtnClick", &LevelLossPopup::ContinueNoAdsBtnClick);
     f.Action("ContinueCoinBtnClick", &LevelLossPopup::ContinueCoinBtnClick);
@@ -196,10 +197,10 @@ void LevelLossPopup::Reveal() {
     for (const Ref<Node>& button : {continueAds, continueNoAds, continueCash, continueBooster, giveupButton}) {
         if (button) button->SetActive(false);
     }
-    const auto scaleIn = [this](const Ref<Node>& button, float delay) { GrowIn(this, button, scaleDuration, delay); };
+    const auto scaleIn = [this](const Ref<Node>& button, float delay) { GrowIn(this, button, timePerTween, delay); };
     if (IsContinueFree()) return scaleIn(continueNoAds, 0.5f);
     scaleIn(continueAds, 0.5f);
-    scaleIn(giveupButton, 2.5f + scaleDuration);
+    scaleIn(giveupButton, 2.5f + timePerTween);
 }
 
 bool LevelLossPopup::Answer() {
@@ -255,9 +256,9 @@ void LevelLossPopup::GiveUpBtnClick() {
     zelto::tracking::TrackingManager::SendEvent("give_up");
     CloseTutorialStep();
     Popups::HideAll();
-    Match3::Match3StreakSaveData::Ins()->SetCachedResetStreak(true);
+    if (InRun()) Match3::Match3StreakSaveData::Ins()->SetCachedResetStreak(true);
     shell::AdsLevelHandler::CheckInterstitialAds(kMatch3Shell, "quit_level",
-                                                 {App, [] { ShowFailLadder(kMatch3Shell); }});
+                                                 {App, [] { SettleGivenUpLevel(kMatch3Shell); }});
 }
 
 void LevelFailedPopupBase::Describe(Fields& f) {
@@ -268,7 +269,7 @@ void LevelFailedPopupBase::Describe(Fields& f) {
     f.Optional("continueBoosterButton", continueBoosterButton);
     f.Optional("homeButton", homeButton);
     f.Optional("continueGold", continueGold);
-    f.Optional("scaleDuration", scaleDuration);
+    f.Optional("timePerTween", timePerTween);
     f.Action("ContinueAdsBtnClick", &LevelFailedPopupBase::ContinueAdsBtnClick);
     f.Action("ContinueNoAdsBtnClick", &LevelFailedPopupBase::ContinueNoAdsBtnClick);
     f.Action("ContinueCoinBtnClick", &LevelFailedPopupBase::ContinueCoinBtnClick);
@@ -319,12 +320,12 @@ void LevelFailedPopupBase::OnShow() {
          {continueAdsButton, continueFreeButton, continueCoinButton, continueBoosterButton, homeButton}) {
         if (button) button->SetActive(false);
     }
-    const auto scaleIn = [this](const Ref<Node>& button, float delay) { GrowIn(this, button, scaleDuration, delay); };
+    const auto scaleIn = [this](const Ref<Node>& button, float delay) { GrowIn(this, button, timePerTween, delay); };
     scaleIn(LevelLossPopup::IsContinueFree() ? continueFreeButton : continueAdsButton, 0);
     // The booster continue only for the boosters the player holds.
     const bool boosters = isOutBox && LevelLossPopup::CanPayBoosters();
-    scaleIn(boosters ? continueBoosterButton : continueCoinButton, scaleDuration + 1);
-    scaleIn(homeButton, 2 * scaleDuration + 1);
+    scaleIn(boosters ? continueBoosterButton : continueCoinButton, timePerTween + 1);
+    scaleIn(homeButton, 2 * timePerTween + 1);
 }
 
 bool LevelFailedPopupBase::Answer() {
@@ -396,6 +397,16 @@ void ShowFailLadder(const ShellMode& mode, Callback<> afterClaim) {
         {});
 }
 
+bool InRun() {
+    return StreakGameSession::selectedMode != StreakGameSession::NoChallenge;
+}
+
+void SettleGivenUpLevel(const ShellMode& mode, Callback<> afterClaim) {
+    if (InRun()) return ShowFailLadder(mode, std::move(afterClaim));
+    afterClaim();
+    shell::Home::BackToHome(mode);
+}
+
 void LevelQuitPopupBase::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Optional("healthIcon", healthIcon);
@@ -427,16 +438,16 @@ void LevelQuitPopupBase::HomeBtnClick() {
     CloseTutorialStep();
     hooks.quitGame("quit");
     Popups::HideAll();
-    Match3::Match3StreakSaveData::Ins()->SetCachedResetStreak(true);
+    if (InRun()) Match3::Match3StreakSaveData::Ins()->SetCachedResetStreak(true);
     shell::AdsLevelHandler::CheckInterstitialAds(
         kMatch3Shell, "quit_level", {App, [] {
-                                         ShowFailLadder(kMatch3Shell,
-                                                        {App, [] {
-                                                             GameTrackingManager::SendButtonClick("home");
-                                                             zelto::tracking::TrackingManager::SendEvent("give_up");
-                                                             GameEventBus::Send("ClearPlaySpace");
-                                                             GameTrackingManager::SendLevelEnd(-1, false, "give_up");
-                                                         }});
+                                         SettleGivenUpLevel(
+                                             kMatch3Shell, {App, [] {
+                                                                GameTrackingManager::SendButtonClick("home");
+                                                                zelto::tracking::TrackingManager::SendEvent("give_up");
+                                                                GameEventBus::Send("ClearPlaySpace");
+                                                                GameTrackingManager::SendLevelEnd(-1, false, "give_up");
+                                                            }});
                                      }});
 }
 

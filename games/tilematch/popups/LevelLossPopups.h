@@ -96,7 +96,7 @@ private:
     Ref<Label> costText;
     // The boosters the out-of-box continue takes from the stock.
     Ref<Label> boosterCost;
-    float scaleDuration = 0.3f;
+    float timePerTween = 0.2f;
     PopupPeek peek;
 
     LevelLossHooks hooks;
@@ -158,7 +158,7 @@ private:
     Ref<Node> continueBoosterButton;
     Ref<Node> homeButton;
     Ref<Label> continueGold;
-    float scaleDuration = 0.3f;
+    float timePerTween = 0.2f;
     bool isOutBox = false;
     LevelLossHooks hooks;
     bool answered = false;
@@ -166,6 +166,13 @@ private:
 
 // The fail ladder after a level of `mode` given up, at once; its automatic claim settles the run, then `afterClaim`.
 void ShowFailLadder(const ShellMode& mode, Callback<> afterClaim = {});
+
+// Whether a cash-streak run is under way.
+bool InRun();
+
+// A level of `mode` given up: a run's is settled by the fail ladder, then `afterClaim`. Outside a run (a daily puzzle
+// played with none) there is no run to announce lost: `afterClaim`, and the player goes home.
+void SettleGivenUpLevel(const ShellMode& mode, Callback<> afterClaim = {});
 
 } // namespace tilematch::popups
 

@@ -24,7 +24,6 @@
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/popups/SkipLevelAds.h"
 #include "games/tilematch/shell/AdsLevelHandler.h"
-#include "games/tilematch/shell/Home.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/PairRemoteConfig.h"
 #include "games/tilematch/shell/ShellMode.h"
@@ -45,22 +44,10 @@ using tilematch::kZiriz2Shell;
 
 namespace {
 
-using ::Feature::Streak::StreakGameSession;
-
-bool InRun() {
-    return StreakGameSession::selectedMode != StreakGameSession::NoChallenge;
-}
+using tilematch::popups::InRun;
 
 void MarkRunGivenUp() {
     if (const Ref<MatchStreakSaveData> record = MatchStreakSaveData::Ins()) record->SetCachedResetStreak(true);
-}
-
-// A run given up is settled by the fail ladder, then `afterClaim`; outside a run there is no ladder to settle, and
-// the player goes home after `afterClaim`.
-void SettleRun(Callback<> afterClaim) {
-    if (InRun()) return tilematch::popups::ShowFailLadder(kZiriz2Shell, std::move(afterClaim));
-    afterClaim();
-    tilematch::shell::Home::BackToHome(kZiriz2Shell);
 }
 
 } // namespace
@@ -191,7 +178,7 @@ void LevelFailedPopup::HomeBtnClick() {
                                                                  Tracking::GameTrackingManager::SendButtonClick("home");
                                                                  Popups::HideAll();
                                                                  if (InRun()) MarkRunGivenUp();
-                                                                 SettleRun({App, [] {}});
+                                                                 tilematch::popups::SettleGivenUpLevel(kZiriz2Shell);
                                                              }});
 }
 
@@ -362,14 +349,15 @@ void LevelEndPopup::QuitFlow() {
     tilematch::shell::AdsLevelHandler::CheckInterstitialAds(
         kZiriz2Shell, "quit_level",
         {App, [dailyPuzzle, countsFail] {
-             SettleRun({App, [dailyPuzzle, countsFail] {
-                            Tracking::GameTrackingManager::SendButtonClick("home");
-                            if (!dailyPuzzle) Feature::FortunePath::FortunePathManager::ResetWhenLose();
-                            zelto::tracking::TrackingManager::SendEvent("give_up");
-                            GameBroker::ClearPlaySpace();
-                            Tracking::GameTrackingManager::SendLevelEnd(-1, false, "give_up");
-                            if (countsFail) tilematch::popups::RewardAdsSkipLevel::AddLevelFailed(kZiriz2Shell);
-                        }});
+             tilematch::popups::SettleGivenUpLevel(
+                 kZiriz2Shell, {App, [dailyPuzzle, countsFail] {
+                                    Tracking::GameTrackingManager::SendButtonClick("home");
+                                    if (!dailyPuzzle) Feature::FortunePath::FortunePathManager::ResetWhenLose();
+                                    zelto::tracking::TrackingManager::SendEvent("give_up");
+                                    GameBroker::ClearPlaySpace();
+                                    Tracking::GameTrackingManager::SendLevelEnd(-1, false, "give_up");
+                                    if (countsFail) tilematch::popups::RewardAdsSkipLevel::AddLevelFailed(kZiriz2Shell);
+                                }});
          }});
 }
 

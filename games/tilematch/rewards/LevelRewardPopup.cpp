@@ -280,12 +280,9 @@ void LevelRewardBase::Claim(int multiplier) {
         if (multiplier != 1) Tween::Delay(this, 1, [this] { NextStep(); });
         return;
     }
-    Tween::Int(this, star, paid, 1,
-               [this](int64_t shown) {
-                   if (starTMP) starTMP->SetText(std::to_string(shown));
-               })
-        .Ease(Ease::Linear)
-        .OnComplete(this, [this] { Tween::Delay(this, 1, [this] { NextStep(); }); });
+    Tween::Int(this, star, paid, 1, [this](int64_t shown) {
+        if (starTMP) starTMP->SetText(std::to_string(shown));
+    }).OnComplete(this, [this] { Tween::Delay(this, 1, [this] { NextStep(); }); });
 }
 
 void LevelRewardBase::CheckSendEventsToAppsflyer(int level) {

@@ -78,7 +78,8 @@ void StarBoost::Resume(Owner owner, bool& continued, const Ref<Node>& bar, const
 }
 
 void StarBoost::SendLevelEnd(int level, int secondsUsed, bool dailyPuzzle) const {
-    zelto::tracking::TrackingManager::SendEvent(fmt::format("time_{}", level), {{"action", secondsUsed}});
+    zelto::tracking::TrackingManager::SendEvent(fmt::format("time_{}", level),
+                                                {{"action", std::to_string(secondsUsed)}});
     if (dailyPuzzle) return;
     zelto::tracking::TrackingManager::SendEvent(fmt::format("level_{}_combo", level),
                                                 {{"action", fmt::format("{:.2f}", Average())}});

@@ -215,18 +215,20 @@ void FadeLoadingControl::OnStart() {
 void FadeLoadingControl::OnChangeToMain() {
     if (overlay) container = overlay.Instantiate(GetNode());
     Tween::Delay(this, fadeInDelay, [this] {
+        // Without its overlay there is nothing to fade: the new player goes straight in, once.
         if (!container) {
             EnterNewPlayer();
             return;
         }
         animator = container->GetInChildren<Animator>();
         if (animator) animator->SetTrigger("fadeIn");
-    }).Unscaled();
-    Tween::Delay(this, fadeInDuration + fadeOutDelay, [this] {
-        GameEventBus::Send("GoToMain");
-        if (animator) animator->SetTrigger("fadeOut");
-        EnterNewPlayer();
-        Tween::Delay(this, fadeOutDuration, [this] { GetNode().SetActive(false); }).Unscaled();
+        // The fade-out waits for the fade-in's end and then its own pause.
+        Tween::Delay(this, fadeInDuration + fadeOutDelay, [this] {
+            GameEventBus::Send("GoToMain");
+            if (animator) animator->SetTrigger("fadeOut");
+            EnterNewPlayer();
+            Tween::Delay(this, fadeOutDuration, [this] { GetNode().SetActive(false); }).Unscaled();
+        }).Unscaled();
     }).Unscaled();
 }
 

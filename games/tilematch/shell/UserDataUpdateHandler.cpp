@@ -88,7 +88,10 @@ bool UserDataUpdater::Credit(int statId, int currencyId, int perUnit, const char
     // The credit and the emptied stat land together.
     const zelto::LocalData::Together together({zelto::UserCurrency::Ins(), zelto::UserData::Ins()});
     const int pending = GetUserData(statId);
-    currency->AddValue(static_cast<double>(int64_t{pending} * perUnit), true, source, std::string(mode.word));
+    // Only the app's Cash names the mode to analytics; a mode's own coins and boosters come in unnamed.
+    const bool cash = currencyId == zelto::CurrencyDefinition::kCash;
+    currency->AddValue(static_cast<double>(int64_t{pending} * perUnit), true, cash ? source : "",
+                       cash ? std::string(mode.word) : std::string{});
     return true;
 }
 

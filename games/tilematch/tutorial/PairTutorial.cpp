@@ -152,6 +152,7 @@ void TutorialController::HandToObject() {
             if (!target) return;
         }
         const Vec3 screen = camera->WorldToScreen(target->GetNode().Position());
+        Log::Info("Tutorial hand to tile at ({}, {})", screen.x, screen.y);
         tutorials->FocusToPosition(Vec2(screen), {100, 100});
         // The lesson lets every touch through: the hand alone shows the way.
         if (const Ref<zelto::UITutorialFocus> focus = World::Find<zelto::UITutorialFocus>(Search::IncludeInactive))

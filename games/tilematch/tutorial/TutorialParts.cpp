@@ -48,7 +48,7 @@ void TutorialButtonHand::OnDisable() {
 
 void CreateFocusWave::Describe(Fields& f) {
     Component::Describe(f);
-    f.Optional("wave", wave);
+    f.Optional("focusWavePrefab", focusWavePrefab);
     f.Optional("handLocation", handLocation);
     f.Action("CreateWave", &CreateFocusWave::CreateWave);
     f.Action("UpdateHandPos", &CreateFocusWave::UpdateHandPos);
@@ -68,10 +68,10 @@ Ref<Node> CreateFocusWave::Hand() {
 
 void CreateFocusWave::CreateWave() {
     const Ref<Node> hand = Hand();
-    if (!wave || !hand || !hand->IsActive()) return;
+    if (!focusWavePrefab || !hand || !hand->IsActive()) return;
     // The hand stands on the tutorial's own canvas.
-    wave->GetNode().SetPosition(Canvas::MatchPosition(*hand, wave->GetNode()));
-    wave->SetTrigger("Trigger");
+    focusWavePrefab->GetNode().SetPosition(Canvas::MatchPosition(*hand, focusWavePrefab->GetNode()));
+    focusWavePrefab->SetTrigger("Trigger");
 }
 
 void CreateFocusWave::UpdateHandPos() {

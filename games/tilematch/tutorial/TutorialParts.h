@@ -50,7 +50,7 @@ public:
     // Asks the step focuses that follow their buttons to focus again.
     void UpdateHandPos();
 
-    Ref<Animator> wave;
+    Ref<Animator> focusWavePrefab;
     // The tutorial's pointing hand (the mode's controller's, else the tutorials' own), when not set.
     Ref<Node> handLocation;
 

@@ -73,7 +73,7 @@ void CurrencyAdsReward::StartRefillCountdown(double seconds) {
     const Ref<GrowTime> grow =
         AdsNotReadyNode ? AdsNotReadyNode->GetInChildren<GrowTime>(Search::IncludeInactive) : Ref<GrowTime>{};
     if (!grow || !grow->uICountDown || seconds <= 0) return;
-    // At its end the budget refills and the note goes.
+    // A countdown run out over a locked button would read wrong: at its end the budget refills and the note goes.
     grow->uICountDown->onEndCountdown.Remove(this, &CurrencyAdsReward::CheckAdsAmount);
     grow->uICountDown->onEndCountdown.Add(this, &CurrencyAdsReward::CheckAdsAmount);
     grow->uICountDown->StartWithDuration(static_cast<float>(seconds));

@@ -823,7 +823,7 @@ bool WaterSortManager::BoosterUndo() {
 
 bool WaterSortManager::BoosterShuffle() {
     if (isCompleteLevel || IsPouring() || tubes.empty()) return false;
-    Unselect();
+    // A raised tube stays raised under the overlay: the pick, or a tap beside the tubes, lowers it.
     isChooseShuffle = true;
     if (filterBlack) filterBlack->SetActive(true);
     ResetCheckLevelFail();

@@ -107,7 +107,7 @@ void UIIngameCharacter::PlayAnimation(const std::string& name) {
 }
 
 void UIIngameCharacter::OnComboUpdated(const ComboRuntimeData& data) {
-    // The keep-alive timer's updates carry no hit.
+    // Only a hit laughs: the keep-alive timer updates every frame, and each would start a line.
     if (!data.flyFrom) return;
     PlayFunny();
     if (sounds.empty()) return;

@@ -1168,9 +1168,8 @@ TEST_F(GameFlow, TheWelldonePanelRecapsTheTargetThenWaves) {
     EXPECT_EQ(value->Text(), "0");
     EXPECT_FALSE(gems->IsActive());
     RunSeconds(0.3f);
-    const int midway = std::stoi(value->Text());
-    EXPECT_GT(midway, 0);
-    EXPECT_LT(midway, 480);
+    // Halfway through its 0.4 s the count shows half the target: it climbs evenly, within a frame or two.
+    EXPECT_NEAR(std::stoi(value->Text()), 240, 24);
     RunSeconds(0.4f);
     EXPECT_EQ(value->Text(), "480");
     RunSeconds(1.0f);
@@ -1797,7 +1796,8 @@ TEST_F(GameFlow, ARestoredOfferThatFitsNowhereEndsTheGame) {
     EXPECT_FALSE(GameplayManager::Ins()->IsInGame);
 }
 
-// A square over a cell gives that cell's row and column by option; any other option gives -1.
+// A square over a cell gives that cell's row and column by option; any other option gives -1. Each axis stands
+// alone: a square level with row 5 but left of the board is on row 5 and in no column.
 TEST_F(GameFlow, GetIndexGivesTheRowOrTheColumnOfTheCellUnderASquare) {
     Enter(PlayMode::Classic);
     const BoardManager& board = *BoardManager::Ins();
@@ -1806,6 +1806,15 @@ TEST_F(GameFlow, GetIndexGivesTheRowOrTheColumnOfTheCellUnderASquare) {
     EXPECT_EQ(board.GetIndex(tile, "Column"), 2);
     EXPECT_EQ(board.GetIndex(tile, "row"), -1);
     EXPECT_EQ(board.GetIndex(tile, ""), -1);
+
+    const Ref<Node> outside = Node::Create("Outside", tile.Parent());
+    const Vec3 at = board.GetNode().WorldToLocal(tile.Position());
+    outside->SetPosition(
+        board.GetNode().LocalToWorld(Vec3(board.Context().LineColumnPositions.front() - 20, at.y, at.z)));
+    EXPECT_EQ(board.GetIndex(*outside, "Row"), 5);
+    EXPECT_EQ(board.GetIndex(*outside, "Column"), -1);
+    EXPECT_EQ(board.GetIndexRowColByTransform(*outside).rowIndex, -1);
+    outside->Destroy();
 }
 
 // The editor's play test lays the designed cells over a board that held other tiles: every cell is reset first, so

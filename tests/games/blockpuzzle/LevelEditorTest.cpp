@@ -158,6 +158,7 @@ TEST(LevelEditorBoard, TheAssetKeepsTheDesignAcrossResetAndNewBoard) {
     EXPECT_TRUE(log.Has("Invalid index (1,2)"));
     again.Start(&asset, 8, 8);
     EXPECT_EQ(again.Matrix(), BoardMatrix::Empty());
+    EXPECT_TRUE(log.Has("Invalid index (7,7)"));
     asset.SetSize(3, 4);
     EXPECT_TRUE(asset.IsValidIndex(2, 3));
     EXPECT_FALSE(asset.IsValidIndex(3, 0));

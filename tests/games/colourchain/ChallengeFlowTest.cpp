@@ -48,16 +48,10 @@
 #include "games/colourchain/streak/ZMRStreakConfig.h"
 #include "games/colourchain/tutorial/TutorialWidgets.h"
 #include "games/colourchain/ui/IngameView.h"
+#include "tests/games/colourchain/RecordedTracking.h"
 #include "tests/support/Harness.h"
 
 namespace zelto::tracking {
-
-// Keeps every event that reaches the hub.
-class ChainRecordingVendor : public TrackingVendor {
-public:
-    void OnEvent(const TrackingEvent& trackingEvent) override { events.push_back(trackingEvent); }
-    static inline std::vector<TrackingEvent> events;
-};
 
 REGISTER_CLASS(ChainRecordingVendor);
 

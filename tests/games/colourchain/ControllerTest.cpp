@@ -828,6 +828,31 @@ TEST(Board, FallsAfterAChainGoColumnByColumnAndBounceAndThoseAfterTheCollectionG
     EXPECT_EQ(static_cast<int>(board.Balls().size()), rows * cols);
 }
 
+// The idle pause is drawn once the board is quiet and runs on through a drag: a pause that ends while a chain is
+// being drawn gives no shine, and the next pause starts afresh rather than shining as the finger lifts.
+TEST(Board, AnIdlePauseEndingInADragGivesNoShineAndTheNextPauseStartsAfresh) {
+    Play play;
+    play.game->shinyIntervalMin = play.game->shinyIntervalMax = 5;
+    play.Start(1);
+    play.Settle();
+    const auto shining = [&] {
+        for (const Piece& piece : play.game->Pieces().Balls()) {
+            if (play.game->Chess().ShineLocation(piece.id) > -9000) return true;
+        }
+        return false;
+    };
+    RunSeconds(4);
+    EXPECT_FALSE(shining());
+    play.game->Gate().isDragging = true;
+    RunSeconds(2);
+    EXPECT_FALSE(shining()) << "the pause ended during the drag";
+    play.game->Gate().isDragging = false;
+    RunSeconds(1.5f);
+    EXPECT_FALSE(shining()) << "the release starts no shine: a new pause of 5 s runs from the skipped one";
+    RunUntil(shining, 4);
+    EXPECT_TRUE(shining()) << "the new pause ends in a shine";
+}
+
 TEST(Board, TheIdleShineSweepsAGlintOverEachDiagonalInTurnAndNotOverAMovingBoard) {
     Play play;
     play.Start(1);

@@ -7,6 +7,7 @@
 #include "games/colourchain/tutorial/TutorialConfig.h"
 #include "games/colourchain/tutorial/TutorialManagerExt.h"
 #include "games/colourchain/tutorial/TutorialWidgets.h"
+#include "tests/games/colourchain/RecordedTracking.h"
 #include "tests/support/Harness.h"
 
 namespace ZMR {
@@ -79,6 +80,7 @@ TutorialList:
 )");
     TutorialConfig::Reload();
     EXPECT_TRUE(CheckCanPlayTutorial(9));
+    zelto::tracking::ChainRecordingVendor::Record();
     manager->StartTutorial(TutorialConfig::Ins()->GetTutorialLevelData(9));
     RunFrames(1);
     const Ref<UITutorialInstructionExt> box = manager->Box();
@@ -115,6 +117,17 @@ TutorialList:
     manager->Box()->OnInstructionClicked();
     EXPECT_FALSE(manager->IsTutorialPlaying());
     EXPECT_FALSE(CheckCanPlayTutorial(9)) << "saved once shown";
+    // Analytics hear the level's number as the tutorial, and each closed step's count as text, as from every game.
+    std::vector<std::string> heard;
+    for (const auto& event : zelto::tracking::ChainRecordingVendor::events) {
+        if (!event.name.starts_with("tutorial_")) continue;
+        ASSERT_TRUE(event.contents.Find("tutorial_id")) << event.name;
+        EXPECT_EQ(event.contents.Find("tutorial_id")->AsText(), "9") << event.name;
+        const Value* step = event.contents.Find("step");
+        heard.push_back(event.name + (!step ? "" : step->IsText() ? " " + step->AsText() : " (not text)"));
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"tutorial_begin", "tutorial_step 1", "tutorial_step 2",
+                                               "tutorial_step 3", "tutorial_complete"}));
     // The last box shrinks away before it goes.
     RunSeconds(0.1f);
     ASSERT_TRUE(last);
@@ -122,6 +135,22 @@ TutorialList:
     EXPECT_LT(last->Container()->LocalScale().x, 0.95f);
     RunSeconds(0.2f);
     EXPECT_FALSE(last);
+}
+
+// The pace is a character a tick whatever the script: a translated text whose letters take two bytes each is done
+// when it all shows, so the first tap after that closes the step instead of only completing it.
+TEST(TutorialTyping, ATextTypesInItsCharactersTimeWhateverItsScript) {
+    const Ref<UITutorialInstructionExt> box =
+        Build("{use: games/colourchain/tutorial/instruction}")->Get<UITutorialInstructionExt>();
+    ASSERT_TRUE(box);
+    for (const std::string text : {"Link three of a kind", "Соедини три в ряд!!!"}) {
+        box->DisplayInstruction(text, 40, true);
+        ASSERT_EQ(box->Text()->CharacterCount(), 20) << text;
+        RunSeconds(0.9f);
+        EXPECT_TRUE(box->Writing()) << text;
+        RunSeconds(0.2f);
+        EXPECT_FALSE(box->Writing()) << text << ": 20 characters at 0.05 s each";
+    }
 }
 
 TEST(TutorialPaths, EachPartIsFoundDepthFirstBelowTheLastAndInactiveChildrenCount) {

@@ -691,6 +691,14 @@ TEST_F(Flow, TheBoardsSparklesAimAndGoBackToTheirPools) {
     EXPECT_FLOAT_EQ(ring->GetNode().LocalScale().x, 2);
     HZParticleManager::StopParticle(ring);
     EXPECT_FALSE(ring->GetNode().IsActive());
+
+    // A bolt ends after the longest duration of its systems, a second where its own flash lasts 0.7 s.
+    bool struck = false;
+    HZParticleManager::PlayLightning(Vec2(0), [&struck] { struck = true; });
+    RunSeconds(0.85f);
+    EXPECT_FALSE(struck);
+    RunSeconds(0.25f);
+    EXPECT_TRUE(struck);
 }
 
 // The analytics stand-in's file holds a run's first level, won, in the stated order with its parameters: the run and

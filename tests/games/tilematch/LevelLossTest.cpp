@@ -1,5 +1,7 @@
 // The triple mode's time-up and full-tray popups: which continue a level offers, that each continue resumes the level
 // once, and that a give-up settles the run through the fail ladder.
+#include <algorithm>
+
 #include "app/features/streak/StreakGameSession.h"
 #include "app/features/streak/StreakPopup.h"
 #include "app/shell/player/Currencies.h"
@@ -69,6 +71,38 @@ TEST(TileMatchLevelLoss, TheFirstLevelsContinueForFreeAndLaterOnesAfterAnAd) {
         EXPECT_EQ(play.cleaned, 0);
     }
     EXPECT_EQ(UserProperty::userContLose(), 2);
+}
+
+// Each answer of a lost triple level grows in over 0.2 s on its schedule: the time-up's ad continue at 0.5 s and its
+// give-up 2 s after that continue has grown; the one popup's continue at once, its Cash 1 s after, home right after.
+TEST(TileMatchLevelLoss, TheTripleLossAnswersGrowInOnTheirSchedule) {
+    UserProperty::Match3Level.Set(40);
+    using Schedule = std::vector<std::pair<const char*, float>>;
+    const auto follows = [](const Schedule& schedule) {
+        std::vector<std::tuple<float, const char*, float>> samples;
+        for (const auto& [button, from] : schedule) {
+            if (from > 0) samples.emplace_back(from - 0.05f, button, 0.0f);
+            samples.emplace_back(from + 0.25f, button, 1.0f);
+        }
+        std::sort(samples.begin(), samples.end());
+        float now = 0;
+        for (const auto& [at, button, scale] : samples) {
+            RunSeconds(at - now);
+            now = at;
+            const Ref<Node> node = World::FindNode(button);
+            ASSERT_TRUE(node) << button;
+            EXPECT_NEAR(node->LocalScale().x, scale, 0.01f) << button << " at " << at;
+        }
+    };
+    Level play;
+    const Ref<Match3::TimeUpPopup> timeUp = Match3::TimeUpPopup::Show(play.Hooks());
+    follows({{"continueAds", 0.5f}, {"giveupButton", 2.7f}});
+    timeUp->ContinueAdsBtnClick();
+    RunSeconds(1);
+    const Ref<Match3::LevelFailedPopup> failed = Match3::LevelFailedPopup::Show(false, play.Hooks());
+    follows({{"continueAdsButton", 0}, {"continueCoinButton", 1.2f}, {"homeButton", 1.4f}});
+    failed->ContinueAdsBtnClick();
+    RunSeconds(1);
 }
 
 TEST(TileMatchLevelLoss, OnlyAContinueAfterAnAdCountsAsTheRunsContinue) {
@@ -204,6 +238,35 @@ TEST(TileMatchLevelLoss, QuittingALevelGivesTheRunUpOnceAndALossEndsItAsItHides)
     EXPECT_EQ(Match3::Match3StreakSaveData::Ins()->SelectedMode, -1);
     EXPECT_FALSE(Match3::Match3StreakSaveData::Ins()->CachedResetStreak);
     EXPECT_EQ(Cash::Value(), 0);
+}
+
+// A triple level played with no run (a daily puzzle opened from the home) and given up, by the quit or at the time-up,
+// ends with the quit's own bookkeeping and goes home: no run is marked, no ladder nor lost run is shown.
+TEST(TileMatchLevelLoss, ATripleLevelGivenUpOutsideARunGoesHomeWithNoLadder) {
+    Build("Match3.StreakManager: {}");
+    UserProperty::Match3Level.Set(40);
+    for (const bool quit : {true, false}) {
+        Match3::StreakManager::Ins()->ResetStreak();
+        Level play;
+        const int failed = RewardAdsSkipLevel::Counts(kMatch3Shell).currentLevelFailed;
+        if (quit) {
+            const Ref<Match3::LevelQuitPopup> popup = Match3::LevelQuitPopup::Show(true, false, play.Hooks());
+            RunSeconds(1);
+            popup->HomeBtnClick();
+        } else {
+            const Ref<Match3::TimeUpPopup> popup = Match3::TimeUpPopup::Show(play.Hooks());
+            RunSeconds(4);
+            popup->GiveUpBtnClick();
+        }
+        RunSeconds(2);
+        EXPECT_EQ(play.quits, (std::vector<std::string>{quit ? "quit" : "times_up"}));
+        EXPECT_EQ(RewardAdsSkipLevel::Counts(kMatch3Shell).currentLevelFailed, failed + (quit ? 1 : 2)) << quit;
+        EXPECT_FALSE(Match3::Match3StreakSaveData::Ins()->CachedResetStreak) << quit;
+        EXPECT_FALSE(World::Find<::Feature::Streak::StreakPopup>()) << quit;
+        EXPECT_FALSE(World::Find<YouLosePopupBase>()) << quit;
+        EXPECT_TRUE(shell::MatchLoadingPopup::Ins(kMatch3Shell)) << quit;
+        RunSeconds(5);
+    }
 }
 
 TEST(TileMatchLevelLoss, TheOnePopupOffersBoostersForAFullTrayOnlyWhenTheyAreHeld) {
@@ -445,19 +508,20 @@ TEST(TileMatchLevelLoss, APairQuitOutsideARunEndsTheClimbAndGoesHomeWithNoLadder
 
 // The quit form shows the lives' standing, and promises no life lost: the life went as the level was entered, and a
 // quit takes no other, with or without lives left.
-TEST(TileMatchLevelLoss, ThePairQuitFormShowsTheLivesAndPromisesNoLifeLost) {
-    const std::tuple<int, bool> cases[] = {{0, false}, {600, true}};
-    for (const auto& [protectedFor, infinite] : cases) {
+TEST(TileMatchLevelLoss, ThePairQuitFormShowsNoLivesAndPromisesNoLifeLost) {
+    // The pair mode has no lives: protected or not, its quit shows neither heart nor crown, nor speaks of a life.
+    for (const int protectedFor : {0, 600}) {
         Ziriz2::MatchSaveData::Ins()->healthProtectTime.SetLocalTime(Calendar::Now().AddSeconds(protectedFor));
         Level play;
         const Ref<Ziriz2::LevelEndPopup> popup =
             Ziriz2::LevelEndPopup::Show(Ziriz2::LevelEndType::Quit, Ziriz2::LevelLoseType::None, play.Hooks());
         RunSeconds(1);
-        EXPECT_EQ(Shown("HeartInfinite"), infinite) << protectedFor;
-        EXPECT_EQ(Shown("Heart"), !infinite) << protectedFor;
+        EXPECT_FALSE(Shown("Heart")) << protectedFor;
+        EXPECT_FALSE(Shown("HeartInfinite")) << protectedFor;
         bool speaksOfLife = false;
         for (const Ref<Label>& label : popup->GetNode().GetAllInChildren<Label>()) {
-            if (label->GetNode().IsActive() && label->Text().find("lose a life") != std::string::npos) {
+            const std::string_view text = label->Text();
+            if (label->GetNode().IsActive() && (text.find("life") != text.npos || text.find("lives") != text.npos)) {
                 speaksOfLife = true;
             }
         }

@@ -2,6 +2,7 @@
 // claim, milestone levels are reported, a daily puzzle keeps its own progress, and the summary after it pays the
 // stars the level earned. Both modes' summaries pay one claim only.
 #include "app/shell/common/MoneyText.h"
+#include "app/shell/flying/UIObjectFlyingAnimation.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/scene/World.h"
@@ -15,6 +16,7 @@
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/dailypuzzle/DailyPuzzleDefine.h"
 #include "games/tilematch/mode/ShellServices.h"
+#include "games/tilematch/popups/EndPopups.h"
 #include "games/tilematch/popups/SkipLevelAds.h"
 #include "games/tilematch/rewards/LevelCompletePopup.h"
 #include "games/tilematch/rewards/LevelRewardPopup.h"
@@ -201,6 +203,26 @@ TEST(TileMatchLevelComplete, PayingAWonLevelRestartsItsModesLossCount) {
         EXPECT_EQ(RewardAdsSkipLevel::Counts(*mode).currentLevelFailed, 0) << mode->word;
         // The other mode's count is its own.
         EXPECT_EQ(RewardAdsSkipLevel::Counts(other).currentLevelFailed, othersCount) << mode->word;
+        Popups::HideAll();
+        RunSeconds(0.5f);
+    }
+}
+
+// The coins of a won level and of a claim fly at their mode's pace, the one the payout waits for.
+TEST(TileMatchLevelComplete, TheCoinsFlyAtTheirModesPace) {
+    const std::pair<float, std::function<void()>> openers[] = {
+        {Ziriz2::MatchGameConfig::Ins()->starAnimSpeed, [] { Ziriz2::LevelCompletePopup::Show(4, 3, true, false); }},
+        {Ziriz2::MatchGameConfig::Ins()->starAnimSpeed,
+         [] { tilematch::popups::ClaimRewardPopupBase::Show(tilematch::kZiriz2Shell, 500, "streak", {}, {}); }},
+        {Match3GameConfig::Ins()->starAnimSpeed,
+         [] { tilematch::popups::ClaimRewardPopupBase::Show(tilematch::kMatch3Shell, 500, "streak", {}, {}); }},
+    };
+    for (const auto& [speed, open] : openers) {
+        open();
+        RunSeconds(0.5f);
+        const Ref<::UIObjectFlyingAnimation> coins = World::Find<::UIObjectFlyingAnimation>();
+        ASSERT_TRUE(coins);
+        EXPECT_FLOAT_EQ(coins->StarAnimSpeed(), speed);
         Popups::HideAll();
         RunSeconds(0.5f);
     }

@@ -94,6 +94,7 @@ struct Asked {
     int lives = 0;
     int gameCount = 0;
     int superMatchLines = 0;
+    std::vector<std::string> boosterLines;
     bool dailyPuzzle = false;
     std::vector<bool> masks;
     std::optional<Match3::ShellServices::StreakRung> rung;
@@ -107,6 +108,7 @@ public:
     void CheckLife() override { ++asked->lives; }
     void AddGameCount() override { ++asked->gameCount; }
     void PlaySuperMatch() override { ++asked->superMatchLines; }
+    void PlayBooster(const std::string& currencyName) override { asked->boosterLines.push_back(currencyName); }
     bool DPMode() override { return asked->dailyPuzzle; }
     void SetMask(bool on) override { asked->masks.push_back(on); }
     std::optional<StreakRung> StreakTier() override { return asked->rung; }
@@ -560,11 +562,18 @@ TEST_F(PairPlay, AHintDrawsABoltToEachOfItsTiles) {
     EXPECT_EQ(std::ranges::count_if(Audio::Playing(),
                                     [](const Ref<Sound>& sound) { return sound->Clip().Id().ends_with("/hint"); }),
               1);
+    const auto voiced = [this] { return std::ranges::count(asked->boosterLines, Hint::Currency()->Name()); };
+    EXPECT_EQ(voiced(), 1);
     Hint::SetValue(3);
     button->HintBtnClick();
     EXPECT_EQ(Hint::Value(), 3);
     RunSeconds(3);
     EXPECT_EQ(shown(), 0);
+    // Neither that press nor one on a floor with no pair left is voiced: the voice names only a hint that shows.
+    manager->items.clear();
+    button->HintBtnClick();
+    EXPECT_EQ(voiced(), 1);
+    EXPECT_EQ(Hint::Value(), 3);
 }
 
 // The garden's haptics, as its scene places them, tick for a tile picked, for its match and for a button's click.
@@ -699,6 +708,10 @@ TEST_F(PairPlay, TheMultiplierGrowsByMatchAndTheLevelsEndReportsItsAverage) {
     EXPECT_FALSE(view->starBoost.Draining());
     EXPECT_EQ(Actions("level_1_combo"), std::vector<std::string>{"2.50"});
     ASSERT_EQ(Actions("time_1").size(), 1u);
+    // The seconds go out as text, as the combo does.
+    for (const zelto::tracking::TrackingEvent& event : zelto::tracking::PairRecordingVendor::events) {
+        if (event.name == "time_1") EXPECT_TRUE(event.contents.Find("action")->IsText());
+    }
     // A new level starts again from x1.
     view->winAnimation->OnProgressClick();
     RunUntil([this] { return manager->InGame(); }, 20);

@@ -643,22 +643,28 @@ children:
     EXPECT_FALSE(LoadingFadeControl::FadeHideHandle);
 }
 
-// The boot's hand-over sends the main menu after its fade and then switches itself off; a player past the first
-// levels stays on the main menu.
+// The boot's hand-over fades in 0.1 s on, sends the main menu once the 2 s fade-in and its 0.2 s pause are over, and
+// switches itself off 2 s later; a player past the first levels stays on the main menu. Without its overlay it
+// fades nothing and sends nothing.
 TEST(TileMatchLoadingDecor, TheBootFadeHandsOverToTheMainMenu) {
     UserProperty::ProgressLevel.Set(20);
-    const Ref<Node> node = Build("Match3.FadeLoadingControl: {}");
+    const Ref<Node> node = Build("Match3.FadeLoadingControl: {overlay: kit/glow}");
+    const Ref<Node> bare = Build("Match3.FadeLoadingControl: {}");
     int mains = 0;
     GameEventBus::On("GoToMain").Add(node.Get(), [&mains] { ++mains; });
     RunFrames(1);
     GameEventBus::Send("ChangeToMain");
-    RunSeconds(2);
+    RunSeconds(2.25f);
     EXPECT_EQ(mains, 0);
-    RunSeconds(0.4f);
+    RunSeconds(0.1f);
     EXPECT_EQ(mains, 1);
     EXPECT_TRUE(node->IsActiveSelf());
-    RunSeconds(2.2f);
+    RunSeconds(1.9f);
+    EXPECT_TRUE(node->IsActiveSelf());
+    RunSeconds(0.1f);
     EXPECT_FALSE(node->IsActiveSelf());
+    EXPECT_EQ(mains, 1);
+    EXPECT_TRUE(bare->IsActiveSelf());
     EXPECT_FALSE(Match3::Match3SaveData::Ins()->inGameOnExit);
 }
 

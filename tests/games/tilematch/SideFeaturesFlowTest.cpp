@@ -451,6 +451,33 @@ TEST(TileMatchLuckyBox, TheChoiceGrowsInAndItsNoMoreComesASecondLater) {
     EXPECT_FALSE(World::Find<LuckyBoxPopup>());
 }
 
+// The ad's pick waits for the choice to shrink away: until then the boxes stay shut and the hint away.
+TEST(TileMatchLuckyBox, ThePaidPickOpensOnceTheChoiceHasShrunkAway) {
+    zelto::UserGatcha::Ins()->UpdateNewDayLogin();
+    LuckyBoxPopup::Show();
+    RunSeconds(1);
+    World::FindNode("Box0")->Get<Button>()->onClick();
+    RunSeconds(2);
+    const Ref<LuckyBoxPopup> popup = World::Find<LuckyBoxPopup>();
+    const Ref<Node> choice = popup->GetNode().FindDescendant("Choice");
+    const Ref<Node> info = popup->GetNode().FindDescendant("Info");
+    const Ref<Button> second = World::FindNode("Box4")->Get<Button>();
+    ASSERT_TRUE(choice && info && second);
+    popup->OnAdsRewarded();
+    RunSeconds(0.25f);
+    EXPECT_TRUE(choice->IsActiveSelf());
+    EXPECT_LT(choice->LocalScale().x, 0.95f);
+    EXPECT_FALSE(second->Interactable()) << "no pick while the choice shrinks";
+    EXPECT_FALSE(info->IsActive());
+    RunSeconds(0.5f);
+    EXPECT_FALSE(choice->IsActiveSelf());
+    EXPECT_TRUE(second->Interactable());
+    EXPECT_TRUE(info->IsActive());
+    second->onClick();
+    RunSeconds(0.5f);
+    EXPECT_EQ(Match3SaveData::Ins()->luckyBoxRewardedLs.size(), 2u) << "the paid pick is granted";
+}
+
 // The pair's popup plays the same board and keeps what it gave in the pair's record.
 TEST(TileMatchLuckyBox, ThePairsPickIsKeptInThePairsRecord) {
     zelto::UserGatcha::Ins()->UpdateNewDayLogin();

@@ -3,6 +3,7 @@
 #include "app/features/streak/StreakGameSession.h"
 #include "app/shell/loading/SceneController.h"
 #include "app/shell/player/Currencies.h"
+#include "engine/input/Input.h"
 #include "engine/views/Popups.h"
 #include "games/tilematch/popups/EndPopups.h"
 #include "games/tilematch/shell/SoundManager.h"
@@ -74,17 +75,26 @@ TEST(TileMatchStreakFlow, AKillBeforeTheClaimLeavesTheRunToBePaidAtTheNextSettle
     EXPECT_EQ(Cash::Value(), 2000);
 }
 
+// Its one button and the back key both close it, and either ends the run.
 TEST(TileMatchStreakFlow, ARunThatWonNothingEndsInTheLossWhenItHides) {
-    Manager()->StartMode(0);
-    Manager()->ClaimCurrentThreshold(true);
-    RunSeconds(2);
-    EXPECT_FALSE(Claim());
-    const Ref<popups::YouLosePopupBase> lose = World::Find<popups::YouLosePopupBase>();
-    ASSERT_TRUE(lose);
-    lose->Close();
-    RunSeconds(2);
-    EXPECT_EQ(Match3::Match3StreakSaveData::Ins()->SelectedMode, -1);
-    EXPECT_EQ(Cash::Value(), 0);
+    for (const bool backKey : {false, true}) {
+        Manager()->StartMode(0);
+        Manager()->ClaimCurrentThreshold(true);
+        RunSeconds(2);
+        EXPECT_FALSE(Claim());
+        const Ref<popups::YouLosePopupBase> lose = World::Find<popups::YouLosePopupBase>();
+        ASSERT_TRUE(lose);
+        if (backKey) {
+            Input::Post(KeyInput{Key::Escape, true});
+            Input::Post(KeyInput{Key::Escape, false});
+        } else {
+            lose->Close();
+        }
+        RunSeconds(2);
+        EXPECT_FALSE(World::Find<popups::YouLosePopupBase>()) << backKey;
+        EXPECT_EQ(Match3::Match3StreakSaveData::Ins()->SelectedMode, -1) << backKey;
+        EXPECT_EQ(Cash::Value(), 0);
+    }
 }
 
 TEST(TileMatchStreakFlow, InterstitialsFollowTheConfiguredWins) {

@@ -1,9 +1,14 @@
 // The combo's tiers and totals, the frozen tier and the time-out.
+#include <algorithm>
+
+#include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
 #include "games/watersort/combo/CollectCashInTube.h"
 #include "games/watersort/combo/CollectScoreIngame.h"
 #include "games/watersort/combo/ComboSystem.h"
 #include "games/watersort/combo/UIComboView.h"
+#include "games/watersort/play/WaterSortManager.h"
+#include "games/watersort/screens/ScreenWidgets.h"
 #include "tests/support/Harness.h"
 
 namespace CoreKavo {
@@ -113,6 +118,30 @@ children:
     view.UpdateUI(data);
     EXPECT_FALSE(view.txtCombo->GetNode().IsActiveSelf());
     EXPECT_FALSE(view.progressor->GetNode().IsActiveSelf());
+}
+
+TEST(WaterSortHost, LaughsAtEachHitInTurnAndNeverAtTheKeepAlive) {
+    Finish(Scenes::Load("WaterSortBench"));
+    RunFrames(2);
+    ComboSystem& combo = WaterSortManager::Ins()->Combo();
+    const Ref<Node> host = Build(R"(
+CoreKavo.UIIngameCharacter: {sounds: [WaterSort/giggle_1, WaterSort/giggle_2, WaterSort/giggle_3]}
+)");
+    const UIIngameCharacter& character = *host->Get<UIIngameCharacter>();
+    const std::vector<AudioClip> listed = character.Sounds();
+    combo.AddHit(1, host.Get());
+    EXPECT_EQ(character.IndexSound(), 1);
+    // The keep-alive tells every frame. Each frame is looked at: with three sounds a count comes round again.
+    const float before = combo.TimeLeft();
+    for (int frame = 0; frame < 2; ++frame) {
+        RunFrames(1);
+        EXPECT_EQ(character.IndexSound(), 1) << "a keep-alive update starts no line";
+    }
+    EXPECT_LT(combo.TimeLeft(), before);
+    combo.AddHit(1, host.Get());
+    combo.AddHit(1, host.Get());
+    EXPECT_EQ(character.IndexSound(), 0) << "a round of the three ends and the next starts shuffled";
+    EXPECT_TRUE(std::ranges::is_permutation(character.Sounds(), listed));
 }
 
 TEST(WaterSortScoreCounter, PointsFlyInAtMostTheCapOfIconsAndAddUpOnLanding) {

@@ -1,5 +1,6 @@
 // The session manager on the workbench scene: the level end through the shell's hooks for both streaks, the
 // tutorial chain, the boosters' spending, leaving midway, the play button, and the mode's broker and events.
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -267,10 +268,20 @@ TEST_F(WaterSortPlay, ABoosterCostsOneOnlyWhenItWorks) {
     click(BoosterType::Undo);
     EXPECT_EQ(amount(BoosterType::Undo), 2);
     EXPECT_TRUE(Manager().Board().logs.empty());
-    // A cancelled shuffle is free; a made one costs one, whichever tubes refused on the way.
+    // A cancelled shuffle is free; a made one costs one, whichever tubes refused on the way. A tube raised before
+    // the shuffle is armed stays raised until the cancel.
+    const auto raisable = std::ranges::find_if(Manager().Board().Tubes(), [](const TubeModel& tube) {
+        return !tube.IsEmpty() && !tube.IsTubeCompleted() && tube.CanBeSelectedAsSource();
+    });
+    ASSERT_NE(raisable, Manager().Board().Tubes().end());
+    const int raised = raisable->id;
+    Manager().HandleTubeClick(raised);
+    ASSERT_EQ(Manager().Selected(), raised);
     click(BoosterType::Shuffle);
+    EXPECT_EQ(Manager().Selected(), raised);
     EXPECT_FALSE(ButtonOf(BoosterType::Tube)->IsAvailable());
     Manager().ExitShuffle();
+    EXPECT_EQ(Manager().Selected(), -1);
     EXPECT_EQ(amount(BoosterType::Shuffle), 3);
     for (const TubeModel& tube : std::vector<TubeModel>(Manager().Board().Tubes())) {
         click(BoosterType::Shuffle);

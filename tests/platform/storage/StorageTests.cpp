@@ -39,6 +39,13 @@ bool WaitForDraft(int watch, std::string_view name = "") {
     return false;
 }
 
+// Forgets the writes that began before now, so that the next wait sees a new one.
+void Drain(int watch) {
+    alignas(inotify_event) char events[4096];
+    while (read(watch, events, sizeof events) > 0) {
+    }
+}
+
 TEST(DataFolder, RefusesNamesThatLeaveIt) {
     DataFolder::Use(TestFolder());
     EXPECT_EQ(DataFolder::Resolve("/shots/../a.png"), TestFolder() / "a.png");
@@ -147,11 +154,14 @@ TEST(SaveFile, AWriterKilledAtAnyMomentLeavesTheOldDocumentOrANewOne) {
     int inMidWrite = 0;
     for (int kill = 0; kill < 60; ++kill) {
         std::fflush(nullptr);
+        Drain(watch);
         const pid_t writer = fork();
         if (writer == 0) {
             for (int64_t count = last + 1;; ++count) file.Save(version(count));
         }
         EXPECT_TRUE(WaitForDraft(watch)) << "no write began";
+        // A third of the kills come after one save has ended, however slowly a busy machine lets the writer run.
+        if (kill % 3 == 0) EXPECT_TRUE(WaitForDraft(watch)) << "no second write began";
         std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 2000)));
         ::kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
@@ -222,6 +232,7 @@ TEST_F(SavedTogether, KillsAtRandomInstantsNeverSplitTheGroup) {
     int withJournal = 0;
     for (int kill = 0; kill < 60; ++kill) {
         std::fflush(nullptr);
+        Drain(watch);
         const pid_t writer = fork();
         if (writer == 0) {
             for (int64_t count = last + 1;; ++count) SaveVersion(count);
