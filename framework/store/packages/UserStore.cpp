@@ -144,20 +144,7 @@ void UserStore::DirtyAndNotifyRefreshGroup(InStorePackageGroup& group) {
 // The catalogue
 
 bool UserStore::AutoCreateNewGroup(const IAPPackageGroup& groupDetail) const {
-    return !groupDetail.refreshConfig.enabled && !groupDetail.onDemand;
-}
-
-void UserStore::CreateOnDemand(int groupId) {
-    const IAPPackageGroup* groupDetail = FindGroupDetail(groupId);
-    if (!groupDetail || !groupDetail->onDemand) return;
-    const Definitions details = FindDetailsByGroup(groupId);
-    const bool held = std::ranges::all_of(details, [this](const IAPPackage* detail) { return Contains(detail->id); });
-    if (held && FindGroup(groupId)) return;
-    GetOrCreateGroup(*groupDetail);
-    for (const IAPPackage* detail : details) {
-        if (!Contains(detail->id)) Add(CreateNew(*detail));
-    }
-    dirty = true;
+    return !groupDetail.refreshConfig.enabled;
 }
 
 std::shared_ptr<InStorePackage> UserStore::CreateNew(const IAPPackage& detail) {

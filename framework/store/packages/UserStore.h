@@ -30,9 +30,6 @@ public:
     void NoteGranted(const std::string& transactionId);
     void NoteConfirmed(const std::string& transactionId);
 
-    // Makes the packages of an on-demand group that are not held yet; nothing for another group.
-    void CreateOnDemand(int groupId);
-
     void UpdateLogin();
     void UpdateNewDayLogin();
     // Rotates the group if its deadline has passed.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/core/collections/ListExt.h"
+
 namespace {
 
 constexpr size_t PatternsPerShuffle = 4;
@@ -37,7 +39,7 @@ std::vector<ShuffleStep> PlanShuffle(std::span<const BasePattern> patterns, int 
     for (const BasePattern& pattern : patterns) {
         if (&pattern != opening) order.push_back(&pattern);
     }
-    random.Shuffle(order);
+    ListExt::Shuffle(order, random);
     if (opening) order.insert(order.begin(), opening);
     order.insert(order.begin() + 1, {&patterns[0], &patterns[1]});
 

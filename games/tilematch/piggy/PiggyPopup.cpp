@@ -86,7 +86,6 @@ void PiggyPopup::UpdateUI() {
     purchaseButton->SetActive(onSale);
     if (lockedNote) lockedNote->SetActive(!onSale);
     if (onSale) {
-        zelto::UserStore::Ins()->CreateOnDemand(kTriplePackages);
         if (const Ref<zelto::UIIAPButton> buy = purchaseButton->Get<zelto::UIIAPButton>()) {
             buy->SetData(zelto::UserStore::Ins()->Find(piggyConfig->packageId));
         }

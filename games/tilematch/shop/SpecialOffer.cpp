@@ -58,7 +58,6 @@ void SpecialOfferPopupBase::OnStart() {
         uiIapPackage->SetActive(false);
         return;
     }
-    zelto::UserStore::Ins()->CreateOnDemand(PackageGroup(mode));
     const zelto::IAPPackageId id = shop->shopElements.front().packageId;
     uiIapPackage->SetName(std::to_string(id.id));
     if (const Ref<zelto::UIIAPPackage> package = uiIapPackage->Get<zelto::UIIAPPackage>()) {

@@ -232,10 +232,6 @@ PurchaseState& StateOf(const ShellMode& mode) {
     return IsPair(mode) ? Ziriz2::PurchaseHandler::state : Match3::PurchaseHandler::state;
 }
 
-int PackageGroup(const ShellMode& mode) {
-    return IsPair(mode) ? Ziriz2::kPairPackages : Match3::kTriplePackages;
-}
-
 const Match3::ShopConfig* WeeklyShop::GetShop(const ShellMode& mode, std::string_view shopName) {
     for (const Match3::ShopConfig& shop : Configs(mode)) {
         if (shop.name == shopName) return &shop;
@@ -323,7 +319,6 @@ void ShopList::SpecialPackageHandler() {
 }
 
 void ShopList::Refresh() {
-    zelto::UserStore::Ins()->CreateOnDemand(PackageGroup(mode));
     Prepare();
     for (const Ref<Node>& widget : pool) widget->SetActive(false);
     todayShopConfig = WeeklyShop::TodayShop(mode);

@@ -40,8 +40,6 @@ void CheckNoAdsPackage(const std::vector<Match3::BonusConfig>& bonusConfigs, con
 
 // What a mode keeps of its purchases for the app's run.
 PurchaseState& StateOf(const ShellMode& mode);
-// The store group of the mode's own packages, made when its shop first opens.
-int PackageGroup(const ShellMode& mode);
 
 // The day's group of a mode.
 struct WeeklyShop {
@@ -145,7 +143,7 @@ private:
 
 namespace Match3 {
 
-// The store group of the mode's packages, made when its shop or piggy bank first opens.
+// The store group of the mode's packages, sold for Coin.
 inline constexpr int kTriplePackages = 7100;
 
 // On the mode's lasting "GameController" node: picks the day's group as it starts.

@@ -19,9 +19,9 @@ using testing::ElementsAre;
 
 class Packages : public StoreWorld {
 protected:
-    static std::vector<int> Offered() {
+    static std::vector<int> Offered(int groupId = Group) {
         std::vector<int> ids;
-        for (const auto& package : UserStore::Ins()->FindActiveInGroup(Group)) ids.push_back(package->DetailId());
+        for (const auto& package : UserStore::Ins()->FindActiveInGroup(groupId)) ids.push_back(package->DetailId());
         return ids;
     }
 };
@@ -47,24 +47,32 @@ datas: [{id: 1, groupId: 10, name: A}, {id: 2, groupId: 10, name: B, showAlways:
     EXPECT_EQ(store.TotalBuy(), 1);
 }
 
-TEST_F(Packages, AnOnDemandGroupDrawsNothingAtLoadAndIsMadeWhenAsked) {
+TEST_F(Packages, AtLoadEveryGroupThatDoesNotRotateHoldsAllItsPackages) {
+    EarlierRun([] {
+        SetCatalogue("IAPPackageAsset", "groups: [{id: 10, name: Always}]\ndatas: [{id: 1, groupId: 10, name: A}]");
+        UserStore::Ins()->Save();
+    });
+    // A later catalogue adds a group, a rotating one and a package to the group the save holds.
     SetCatalogue("IAPPackageAsset", R"(
-groups: [{id: 10, name: Always}, {id: 20, name: Later, onDemand: true}]
-datas: [{id: 1, groupId: 10, name: A}, {id: 2, groupId: 20, name: B}, {id: 3, groupId: 20, name: C}])");
-    // Each package made draws its id from the rules' stream: the later group's none at load.
+groups: [{id: 10, name: Always}, {id: 20, name: Added},
+         {id: 30, name: Daily, refreshConfig: {enabled: true, limit: {type: ByAmount, value: 1}}}]
+datas: [{id: 1, groupId: 10, name: A}, {id: 4, groupId: 10, name: D, activeOnLoad: false},
+        {id: 2, groupId: 20, name: B}, {id: 3, groupId: 20, name: C, free: true}, {id: 5, groupId: 30, name: E}])");
+    // Each package made draws its id from the rules' stream; the one the save holds draws nothing.
     RandomStream expected = Random::Rules();
     UserStore& store = *UserStore::Ins();
-    EXPECT_TRUE(store.Find(1));
-    EXPECT_FALSE(store.Find(2));
-    expected.NextBits();
+    for (int made = 0; made < 3; ++made) expected.NextBits();
     EXPECT_EQ(Random::Rules().NextBits(), expected.NextBits());
-    store.CreateOnDemand(10);
-    store.CreateOnDemand(20);
-    ASSERT_TRUE(store.Find(2));
-    EXPECT_TRUE(store.Find(3));
-    const int id = store.Find(2)->Id();
-    store.CreateOnDemand(20);
-    EXPECT_EQ(store.Find(2)->Id(), id);
+
+    ASSERT_TRUE(store.FindGroup(20));
+    EXPECT_THAT(Offered(20), ElementsAre(2, 3));
+    EXPECT_TRUE(store.HaveFreePackage(20));
+    ASSERT_TRUE(store.Find(4));
+    EXPECT_FALSE(store.Find(4)->Active());
+    EXPECT_THAT(Offered(10), ElementsAre(1));
+    // A rotating group waits for its login.
+    EXPECT_FALSE(store.FindGroup(30));
+    EXPECT_FALSE(store.Find(5));
 }
 
 TEST_F(Packages, PickedVariantAndPromotionSurviveARestart) {

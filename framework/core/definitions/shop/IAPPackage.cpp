@@ -46,7 +46,6 @@ void IAPPackageGroup::Describe(Fields& f) {
     f.Optional("refreshConfig", refreshConfig);
     f.Optional("layerEnabled", layerEnabled);
     f.Optional("sync", sync);
-    f.Optional("onDemand", onDemand);
 }
 
 } // namespace zelto

@@ -56,10 +56,6 @@ struct IAPPackageGroup : BaseData {
     RefreshConfig refreshConfig;
     bool layerEnabled = false;
     bool sync = false;
-    // Its packages are made when a screen first asks for them (`UserStore::CreateOnDemand`), not at load: a package
-    // draws its id from the rules' stream, and made at the first start, the packages of a group added later would
-    // move every level dealt from a seed after them. No screen reads such a group before it has asked.
-    bool onDemand = false;
 };
 
 } // namespace zelto
