@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/shell/player/UserProperty.h"
+#include "framework/core/playerdata/LocalData.h"
 #include "framework/store/purchases/ShippedProducts.h"
 
 namespace PaidGames {
@@ -28,6 +29,13 @@ bool Spend(std::string_view productId) {
     if (owed < 1) return false;
     StatOf(productId)->Set(owed - 1);
     UserProperty::Save();
+    return true;
+}
+
+bool SpendOn(std::string_view productId, const std::function<void()>& begin) {
+    const zelto::LocalData::Together together;
+    if (!Spend(productId)) return false;
+    begin();
     return true;
 }
 

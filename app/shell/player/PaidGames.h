@@ -3,6 +3,7 @@
 // approved later, in another run or another mode, still holds its game; the mode that plays it spends it.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 namespace PaidGames {
@@ -11,5 +12,8 @@ namespace PaidGames {
 int Owed(std::string_view productId);
 // One fewer, saved now (with the group being saved, if there is one). False, spending nothing, when none is owed.
 bool Spend(std::string_view productId);
+// Spends one on what `begin` starts, saved as one with it: after a kill at any instant the game is either still owed
+// or begun, never spent on nothing. False, beginning nothing, when none is owed.
+bool SpendOn(std::string_view productId, const std::function<void()>& begin);
 
 } // namespace PaidGames

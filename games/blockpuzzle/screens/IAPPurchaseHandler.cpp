@@ -34,13 +34,13 @@ void IAPPurchaseHandler::OnPurchaseCompleted(const zelto::Product& product) {
     LoadingBuyPopup::Dismiss();
     MainMenu::ClearPendingPurchase();
     // The two ladder products are shared with other modes: a run starts on the game that the grant counted, which
-    // holds for an order approved long after its attempt failed as awaiting approval. The spend saves with the grant.
+    // holds for an order approved long after its attempt failed as awaiting approval. The spend saves with the run.
     const bool five = id == zelto::ShippedProducts::TenMillion16.productId;
     const bool ten = id == zelto::ShippedProducts::TenMillion24.productId;
     // Another product, or a grant already spent, starts no run, and the menu is not told: its answer to the notice
     // opens the ladder, which would show the last run's ladder as though it had been bought.
-    if (!(five || ten) || !PaidGames::Spend(id)) return;
-    MainMenu::OnLadderPurchased(five ? MoneyModeEnum::M5M : MoneyModeEnum::M10M);
+    if (!(five || ten)) return;
+    PaidGames::SpendOn(id, [five] { MainMenu::OnLadderPurchased(five ? MoneyModeEnum::M5M : MoneyModeEnum::M10M); });
 }
 
 void IAPPurchaseHandler::OnRestorePurchaseBegin() {

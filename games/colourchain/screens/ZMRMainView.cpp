@@ -147,11 +147,11 @@ void ZMRMainView::PurchaseCompleted() {
     const bool large = GameUIManager::isPlayMode24_10Mil;
     // An order approved while a ladder is open leaves its game owed rather than spending it on a run that can't start.
     if (StreakPopup::Ins()) return;
-    // The game that the grant counted is spent on the run, in the grant's save.
-    if (!PaidGames::Spend(large ? zelto::ShippedProducts::TenMillion24.productId
-                                : zelto::ShippedProducts::TenMillion16.productId))
+    // The game that the grant counted is spent on the run, saved with its start.
+    if (!PaidGames::SpendOn(
+            large ? zelto::ShippedProducts::TenMillion24.productId : zelto::ShippedProducts::TenMillion16.productId,
+            [this, large] { OnStreakModeBtnClick(large ? 3 : 2); }))
         return;
-    OnStreakModeBtnClick(large ? 3 : 2);
     zelto::tracking::TrackingManager::SendEvent(large ? "zantorik_iap_10m" : "zantorik_iap_5m");
 }
 

@@ -3,11 +3,13 @@
 #include "app/features/dailyquests/DailyQuestService.h"
 #include "app/features/streak/StreakGameSession.h"
 #include "app/shell/player/Currencies.h"
+#include "app/shell/player/PaidGames.h"
 #include "engine/core/Log.h"
 #include "engine/core/time/Time.h"
 #include "engine/scene/SceneFields.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
+#include "framework/store/purchases/ShippedProducts.h"
 #include "games/screwpuzzle/audio/MC.h"
 #include "games/screwpuzzle/board/BoardLook.h"
 #include "games/screwpuzzle/boosters/BoosterManager.h"
@@ -87,9 +89,19 @@ void HZGameplay::LoadGame(int id, Callback<> onComplete) {
         if (const Ref<HZManager> manager = HZManager::Ins()) manager->GoToMenu();
         return;
     }
+    // A bought run spends the game its order counted in the save that starts it, so that a kill in between leaves
+    // the game owed rather than spent on no run.
+    const bool starts = save.PlayingModeId() == -1;
+    const zelto::LocalData::Together together;
+    if (starts && mode->requirement == PlayModeRequirement::IAP &&
+        !PaidGames::Spend(zelto::ShippedProducts::ScrewLadder.productId)) {
+        Log::Error("No screw ladder is owed for play mode {}", id);
+        if (const Ref<HZManager> manager = HZManager::Ins()) manager->GoToMenu();
+        return;
+    }
     playModeId = id;
     playModeRequirement = mode->requirement;
-    if (save.PlayingModeId() == -1) {
+    if (starts) {
         isContinueOldStreak = false;
         BoosterManager::Ins().ResetQuantities(mode->nBooster);
         save.OnPlayModeStarted(id);

@@ -103,10 +103,10 @@ void PlayModeMenuBtn::PurchaseCompleted(HZManager&) {
 }
 
 // The run is the one the order's grant counted, so an order approved after its attempt failed as awaiting approval,
-// in an earlier run, or while the menu was not up, still starts it.
+// in an earlier run, or while the menu was not up, still starts it. The game is spent when the run is saved.
 bool PlayModeMenuBtn::StartOwedRun() {
     if (requirement != PlayModeRequirement::IAP || !GetNode().IsActive() ||
-        !PaidGames::Spend(zelto::ShippedProducts::ScrewLadder.productId))
+        PaidGames::Owed(zelto::ShippedProducts::ScrewLadder.productId) < 1)
         return false;
     isIAPPurchasing = false;
     TrackingController::SendBuyIAPSuccess(playModeName);

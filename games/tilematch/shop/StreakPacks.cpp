@@ -41,8 +41,13 @@ void StreakPackHandler::OnPurchaseFailed(const zelto::Product*, zelto::PurchaseF
 void StreakPackHandler::OnPurchaseCompleted(const zelto::Product& product) {
     const std::string& id = product.definition.storeSpecificId;
     Log::Info("IAPPurchase - ID: {}", id);
-    // The game that the grant counted is spent on the run, in the grant's save.
-    const int ladder = PaidGames::Spend(id) ? StreakPackLadder(id) : -1;
+    // The game that the grant counted is spent on the run, saved with its start.
+    int ladder = StreakPackLadder(id);
+    streak::StreakManagerBase* streak = streak::ManagerOf(mode);
+    if (ladder >= 0 && !PaidGames::SpendOn(id, [streak, ladder] {
+            if (streak) streak->StartMode(ladder);
+        }))
+        ladder = -1;
     const bool triple = mode.fork == streak::Fork::Triple;
     if (ladder >= 0) {
         const std::string_view event = triple ? (ladder == 2 ? "velmirematch_iap_5m" : "velmirematch_iap_10m")
@@ -52,7 +57,6 @@ void StreakPackHandler::OnPurchaseCompleted(const zelto::Product& product) {
         } else {
             Ziriz2::Tracking::GameTrackingManager::SendBuyIAPSuccessAsEventName(event);
         }
-        if (streak::StreakManagerBase* streak = streak::ManagerOf(mode)) streak->StartMode(ladder);
     }
     // The mode's home opens the ladder on it, when its mode is the one on.
     Notify("PurchaseCompleted");

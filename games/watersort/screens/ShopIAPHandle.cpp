@@ -34,13 +34,12 @@ void ShopIAPHandle::OnPurchaseFailed(const zelto::Product*, zelto::PurchaseFailu
 void ShopIAPHandle::OnPurchaseCompleted(const zelto::Product& product) {
     const std::string& id = product.definition.storeSpecificId;
     GameLog::Info("IAPPurchase - ID: " + id);
-    // The game that the grant counted is spent on the run, in the grant's save.
-    const int ladder = PaidGames::Spend(id) ? LadderOf(id) : -1;
-    if (ladder >= 0) {
+    // The game that the grant counted is spent on the run, saved with its start.
+    const int ladder = LadderOf(id);
+    if (ladder >= 0 && PaidGames::SpendOn(id, [ladder] { StreakManager::StartMode(ladder); })) {
         // Reported through the pair-matching mode's analytics, so under its word.
         Ziriz2::Tracking::GameTrackingManager::SendBuyIAPSuccessAsEventName(ladder == 2 ? "brisanulve_iap_5m"
                                                                                         : "brisanulve_iap_10m");
-        StreakManager::StartMode(ladder);
     }
     // The main view opens the bought ladder from here.
     GameBroker::Notify({"PurchaseCompleted"});
