@@ -48,12 +48,12 @@
 #include "games/colourchain/streak/ZMRStreakConfig.h"
 #include "games/colourchain/tutorial/TutorialWidgets.h"
 #include "games/colourchain/ui/IngameView.h"
-#include "tests/games/colourchain/RecordedTracking.h"
 #include "tests/support/Harness.h"
+#include "tests/support/RecordedTracking.h"
 
 namespace zelto::tracking {
 
-REGISTER_CLASS(ChainRecordingVendor);
+REGISTER_CLASS(RecordingVendor);
 
 } // namespace zelto::tracking
 
@@ -442,11 +442,11 @@ TEST_F(ChallengeFlow, OnlyALadderPackStartsARunAndTheLargerOneMode3) {
         RunSeconds(1);
     };
     zelto::tracking::VendorConfig vendor;
-    vendor.className = "ChainRecordingVendor";
+    vendor.className = "RecordingVendor";
     zelto::tracking::TrackingConfig::Ins().vendors = {vendor};
     zelto::tracking::TrackingManager::Init();
     const auto sent = [](std::string_view name) {
-        return std::ranges::count(zelto::tracking::ChainRecordingVendor::events, name,
+        return std::ranges::count(zelto::tracking::RecordingVendor::events, name,
                                   &zelto::tracking::TrackingEvent::name);
     };
     purchase(true, true);
@@ -596,15 +596,15 @@ TEST_F(ChallengeFlow, HomeInALevelAsksFirstAndGivesUpOnlyWhenTold) {
     SettingPopup_ZMR::Ins()->HomeButtonClick();
     RunSeconds(1);
     zelto::tracking::VendorConfig vendor;
-    vendor.className = "ChainRecordingVendor";
+    vendor.className = "RecordingVendor";
     zelto::tracking::TrackingConfig::Ins().vendors = {vendor};
     zelto::tracking::TrackingManager::Init();
-    zelto::tracking::ChainRecordingVendor::events.clear();
+    zelto::tracking::RecordingVendor::events.clear();
     World::Find<StreakSavePopup>()->OnGiveUpClick();
     World::Find<StreakSavePopup>()->OnGiveUpClick();
     EXPECT_EQ(gaveUp, 1);
     // The level's end is reported as a quit, lost.
-    const auto& events = zelto::tracking::ChainRecordingVendor::events;
+    const auto& events = zelto::tracking::RecordingVendor::events;
     const auto end = std::ranges::find(events, std::string("milestone_end"), &zelto::tracking::TrackingEvent::name);
     ASSERT_NE(end, events.end());
     ASSERT_TRUE(end->contents.Find("lose_cause") && end->contents.Find("win"));

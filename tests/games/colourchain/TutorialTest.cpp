@@ -7,8 +7,8 @@
 #include "games/colourchain/tutorial/TutorialConfig.h"
 #include "games/colourchain/tutorial/TutorialManagerExt.h"
 #include "games/colourchain/tutorial/TutorialWidgets.h"
-#include "tests/games/colourchain/RecordedTracking.h"
 #include "tests/support/Harness.h"
+#include "tests/support/RecordedTracking.h"
 
 namespace ZMR {
 namespace {
@@ -80,7 +80,7 @@ TutorialList:
 )");
     TutorialConfig::Reload();
     EXPECT_TRUE(CheckCanPlayTutorial(9));
-    zelto::tracking::ChainRecordingVendor::Record();
+    zelto::tracking::RecordingVendor::Record();
     manager->StartTutorial(TutorialConfig::Ins()->GetTutorialLevelData(9));
     RunFrames(1);
     const Ref<UITutorialInstructionExt> box = manager->Box();
@@ -119,7 +119,7 @@ TutorialList:
     EXPECT_FALSE(CheckCanPlayTutorial(9)) << "saved once shown";
     // Analytics hear the level's number as the tutorial, and each closed step's count as text, as from every game.
     std::vector<std::string> heard;
-    for (const auto& event : zelto::tracking::ChainRecordingVendor::events) {
+    for (const auto& event : zelto::tracking::RecordingVendor::events) {
         if (!event.name.starts_with("tutorial_")) continue;
         ASSERT_TRUE(event.contents.Find("tutorial_id")) << event.name;
         EXPECT_EQ(event.contents.Find("tutorial_id")->AsText(), "9") << event.name;

@@ -7,30 +7,30 @@
 #include "games/watersort/config/WaterSortConfig.h"
 #include "games/watersort/tracking/GameTrackingKey.h"
 #include "games/watersort/tracking/TrackingHandler.h"
-#include "tests/games/watersort/RecordedTracking.h"
 #include "tests/support/Harness.h"
+#include "tests/support/RecordedTracking.h"
 
 namespace zelto::tracking {
 
-REGISTER_CLASS(WaterSortRecordingVendor);
+REGISTER_CLASS(RecordingVendor);
 
 } // namespace zelto::tracking
 
 namespace CoreKavo {
 namespace {
 
-using zelto::tracking::WaterSortRecordingVendor;
+using zelto::tracking::RecordingVendor;
 
 std::vector<Value> Sent(std::string_view name) {
     std::vector<Value> found;
-    for (const zelto::tracking::TrackingEvent& event : WaterSortRecordingVendor::events) {
+    for (const zelto::tracking::TrackingEvent& event : RecordingVendor::events) {
         if (event.name == name) found.emplace_back(event.contents);
     }
     return found;
 }
 
 struct WaterSortTracking : testing::Test {
-    void SetUp() override { WaterSortRecordingVendor::Record(); }
+    void SetUp() override { RecordingVendor::Record(); }
 };
 
 TEST_F(WaterSortTracking, EachStartCountsAnAttemptOfItsAnalyticsLevel) {

@@ -8,13 +8,13 @@
 #include "engine/ui/pointer/PointerEvent.h"
 #include "games/watersort/tutorial/StepTutorial.h"
 #include "games/watersort/tutorial/UITutorialHand.h"
-#include "tests/games/watersort/RecordedTracking.h"
 #include "tests/support/Harness.h"
+#include "tests/support/RecordedTracking.h"
 
 namespace CoreKavo {
 namespace {
 
-using zelto::tracking::WaterSortRecordingVendor;
+using zelto::tracking::RecordingVendor;
 
 // The scene's hand: taps loop, a drag presses, the clip calls for the move, and the move's end lifts the finger.
 constexpr const char* HandLayout = R"(
@@ -98,7 +98,7 @@ TEST_F(WaterSortTutorialHand, ADragLoopsOnUnscaledTimeAndATapEndsIt) {
 
 struct WaterSortStepTutorial : PausedGame {
     WaterSortStepTutorial() {
-        WaterSortRecordingVendor::Record();
+        RecordingVendor::Record();
         AddContent("test/watersort/step.yaml", R"(
 size: [400, 200]
 HitArea: {}
@@ -135,7 +135,7 @@ children:
 
     static std::vector<std::string> Steps() {
         std::vector<std::string> steps;
-        for (const auto& event : WaterSortRecordingVendor::events) {
+        for (const auto& event : RecordingVendor::events) {
             if (event.name == "tutorial_step") steps.push_back(event.contents.GetOr("step").AsText());
             if (event.name == "tutorial_complete") steps.push_back("complete");
         }

@@ -1,4 +1,5 @@
-// Keeps every analytics event that the hub routes, for the mode's tests to read back.
+// Keeps every analytics event that the hub routes, for a game's tests to read back. A test program registers it
+// once, in one of its files.
 #pragma once
 
 #include <vector>
@@ -9,7 +10,7 @@
 
 namespace zelto::tracking {
 
-class WaterSortRecordingVendor : public TrackingVendor {
+class RecordingVendor : public TrackingVendor {
 public:
     void OnEvent(const TrackingEvent& trackingEvent) override { events.push_back(trackingEvent); }
     static inline std::vector<TrackingEvent> events;
@@ -18,7 +19,7 @@ public:
     static void Record() {
         events.clear();
         VendorConfig vendor;
-        vendor.className = "WaterSortRecordingVendor";
+        vendor.className = "RecordingVendor";
         TrackingConfig::Ins().vendors = {vendor};
         TrackingManager::Init();
     }
