@@ -6,9 +6,9 @@
 
 #include <fmt/core.h>
 
-#include "app/features/streak/StreakGameSession.h"
 #include "app/shell/modes/GameModeController.h"
 #include "app/shell/player/Currencies.h"
+#include "app/shell/player/PaidGames.h"
 #include "app/shell/player/UserSaveData.h"
 #include "engine/core/Enum.h"
 #include "engine/core/text/Base64.h"
@@ -18,10 +18,14 @@
 #include "framework/progression/gatcha/UserGatcha.h"
 #include "framework/services/boot/BootLoader.h"
 #include "framework/store/packages/UserStore.h"
+#include "framework/store/purchases/ShippedProducts.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/colourchain/streak/StreakGameSession.h"
-#include "games/deal/GameManager.h"
 #include "games/deal/offers/PaidTables.h"
+#include "games/screwpuzzle/config/HZConfig.h"
+#include "games/screwpuzzle/save/HZSaveData.h"
+#include "games/tilematch/streak/StreakManager.h"
+#include "games/watersort/streak/WaterSortStreakSaveData.h"
 #include "platform/storage/SaveGroup.h"
 #include "platform/store/OrderBook.h"
 
@@ -80,6 +84,8 @@ double PackageCash(const zelto::IAPPackage& package, const Value& store, const s
 
 // The deal's tables behind an ad (the $1M ones) or a purchase (the $10M ones).
 constexpr std::array PaidDealTables{DealMode::p1000, DealMode::p24_1000, DealMode::p10Mil, DealMode::p24_10Mil};
+// The two $10M products, each a game of whichever mode spends it: the deal's table or another game's ladder tier.
+constexpr std::array SharedProducts{zelto::ShippedProducts::TenMillion16, zelto::ShippedProducts::TenMillion24};
 // The games that climb a ladder, by the names that the kill runs give them, and their tiers behind an ad (1) or a
 // purchase (2 and 3); tier 0 is free.
 constexpr std::array<std::pair<GameModeEnum, std::string_view>, 6> LadderGames{{{GameModeEnum::TevrinQuass, "blocks"},
@@ -94,37 +100,56 @@ std::string TableEntry(DealMode mode) {
     return fmt::format("deal {}", EnumName(mode));
 }
 
+// A product bought and not yet spent on a game, by the last word of its id: `bought 16_10m`.
+std::string BoughtEntry(std::string_view productId) {
+    return fmt::format("bought {}", productId.substr(productId.rfind('.') + 1));
+}
+
 std::vector<std::string> EveryEntry() {
     std::vector<std::string> entries;
     for (const DealMode mode : PaidDealTables) entries.push_back(TableEntry(mode));
+    for (const auto& product : SharedProducts) entries.push_back(BoughtEntry(product.productId));
     for (const auto& [mode, name] : LadderGames) {
         for (int tier = 1; tier <= PaidTiers; ++tier) entries.push_back(fmt::format("{} {}", name, tier));
     }
     return entries;
 }
 
-// A deal begun and not yet at its end screen.
-bool IsDealInPlay(const GameManager& game) {
-    return game.currentPhase != Phase::COUNT && game.currentPhase != Phase::MainMenuPhase &&
-           game.currentPhase != Phase::EndGamePhase;
-}
-
-// The tier of the ladder run that the game being played holds: its own record of the run where it keeps one apart
-// from the shared session, whose block puzzle's number is the mode's one up.
+// The tier of the ladder run that the game being played holds, by the game's own record of it, which its start and
+// its end save: the shared session keeps the last tier shown until a popup closes or the next game copies its own in.
+// The colour chain keeps its run apart and saves it as it goes; the block puzzle's number is the mode's one up.
 int LadderTier(GameModeEnum mode) {
-    if (mode == GameModeEnum::ZMR) return ZMR::StreakGameSession::SelectedMode;
-    if (mode == GameModeEnum::TevrinQuass) return static_cast<int>(tevrinquass::StreakProperty::MoneyModeEnum);
-    return Feature::Streak::StreakGameSession::selectedMode;
+    switch (mode) {
+        case GameModeEnum::ZMR:
+            return ZMR::StreakGameSession::SelectedMode;
+        case GameModeEnum::TevrinQuass:
+            return static_cast<int>(tevrinquass::StreakProperty::MoneyModeEnum);
+        case GameModeEnum::WaterSort:
+            return CoreKavo::WaterSortStreakSaveData::Ins()->SelectedMode;
+        case GameModeEnum::Match3:
+            return Match3::Match3StreakSaveData::Ins()->SelectedMode;
+        case GameModeEnum::Match:
+            return Ziriz2::MatchStreakSaveData::Ins()->SelectedMode;
+        case GameModeEnum::HZ: {
+            const int playing = HZ::HZSaveData::Ins()->PlayingModeId();
+            return playing < 0 || !HZ::HZConfig::Ins() ? -1 : HZ::HZConfig::Ins()->GetPlayModeConfigIdx(playing);
+        }
+        default:
+            return -1;
+    }
 }
 
 } // namespace
 
 std::vector<std::string> HeldEntries() {
     std::vector<std::string> entries;
-    const Ref<GameManager> game = GameManager::Ins();
+    // A table from its start to its end screen, by the record that both save: the board's phase stays on the
+    // table's mode after its end, as the board goes back to the menu.
     for (const DealMode mode : PaidDealTables) {
-        if ((game && IsDealInPlay(*game) && game->currentMode == mode) || PaidTables::IsOwed(mode))
-            entries.push_back(TableEntry(mode));
+        if (PaidTables::IsInPlay(mode)) entries.push_back(TableEntry(mode));
+    }
+    for (const auto& product : SharedProducts) {
+        if (PaidGames::Owed(product.productId) > 0) entries.push_back(BoughtEntry(product.productId));
     }
     const GameModeEnum playing = GameModeController::CurrentMode();
     for (const auto& [mode, name] : LadderGames) {

@@ -21,23 +21,23 @@ std::string_view ProductOf(DealMode mode) {
                                        : zelto::ShippedProducts::TenMillion16.productId;
 }
 
-bool InPlay(DealMode mode) {
+} // namespace
+
+bool IsInPlay(DealMode mode) {
     const std::vector<std::string>& tables = UserSaveData::Ins()->tablesInPlay;
     return std::ranges::find(tables, EnumName(mode)) != tables.end();
 }
-
-} // namespace
 
 bool IsPaid(DealMode mode) {
     return IsForSale(mode) || mode == DealMode::p1000 || mode == DealMode::p24_1000;
 }
 
 bool IsOwed(DealMode mode) {
-    return IsPaid(mode) && (InPlay(mode) || (IsForSale(mode) && PaidGames::Owed(ProductOf(mode)) > 0));
+    return IsPaid(mode) && (IsInPlay(mode) || (IsForSale(mode) && PaidGames::Owed(ProductOf(mode)) > 0));
 }
 
 void Begin(DealMode mode, bool byAds) {
-    if (!IsPaid(mode) || InPlay(mode)) return;
+    if (!IsPaid(mode) || IsInPlay(mode)) return;
     const zelto::LocalData::Together together({UserSaveData::Ins(), zelto::UserData::Ins()});
     if (!byAds && IsForSale(mode)) PaidGames::Spend(ProductOf(mode));
     UserSaveData::Ins()->tablesInPlay.emplace_back(EnumName(mode));
@@ -45,7 +45,7 @@ void Begin(DealMode mode, bool byAds) {
 }
 
 void End(DealMode mode) {
-    if (!InPlay(mode)) return;
+    if (!IsInPlay(mode)) return;
     std::erase(UserSaveData::Ins()->tablesInPlay, EnumName(mode));
     UserSaveData::Ins()->Save();
 }

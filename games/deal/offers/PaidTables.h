@@ -8,6 +8,8 @@
 namespace PaidTables {
 
 bool IsPaid(DealMode mode);
+// Started and not ended.
+bool IsInPlay(DealMode mode);
 // Started and not ended, or bought and not started.
 bool IsOwed(DealMode mode);
 // The table starts: a purchase not yet spent is spent on it, and it is owed until its end. A $1M table is only ever

@@ -1,4 +1,5 @@
 #include "app/features/streak/StreakGameSession.h"
+#include "app/shell/player/UserProperty.h"
 #include "engine/scene/Scenes.h"
 #include "framework/core/definitions/catalogue/CurrencyDefinition.h"
 #include "framework/core/playerdata/currencies/Currency.h"
@@ -8,6 +9,8 @@
 #include "games/colourchain/streak/StreakGameSession.h"
 #include "games/deal/GameManager.h"
 #include "games/deal/offers/PaidTables.h"
+#include "games/tilematch/streak/StreakManager.h"
+#include "games/watersort/streak/WaterSortStreakSaveData.h"
 #include "platform/storage/DiskWriter.h"
 #include "platform/store/OrderBook.h"
 #include "tests/support/Harness.h"
@@ -53,30 +56,40 @@ TEST(Wallet, OwesTheCashOfTheWheelsSpinsPaidForAndNotPlayed) {
     EXPECT_EQ(Wallet::OwedCash(), 80000 + 25000);
 }
 
-// A $1M table is held from its start to its end screen, as a $10M one is, and a $10M table begun is held through its
-// end screen until the player has left it.
-TEST(Wallet, HoldsADealTableFromItsStartToItsEnd) {
+// A paid table is held from its start to its end screen by the record that both save, whatever phase the board shows
+// as it goes back to the menu on the table's mode; a $10M product bought and not yet spent is held by its own name, for
+// whichever mode spends it, until a table or a ladder does.
+TEST(Wallet, HoldsADealTableFromItsStartToItsEndAndABoughtGameUntilItIsSpent) {
     BootToDeal();
     GameManager& game = *GameManager::Ins();
     EXPECT_THAT(Wallet::HeldEntries(), IsEmpty());
+    PaidTables::Begin(DealMode::p1000, true);
     game.currentMode = DealMode::p1000;
     game.currentPhase = Phase::PickACasePhase;
     EXPECT_THAT(Wallet::HeldEntries(), ElementsAre("deal p1000"));
-    game.currentPhase = Phase::EndGamePhase;
-    EXPECT_THAT(Wallet::HeldEntries(), IsEmpty());
+    PaidTables::End(DealMode::p1000);
+    game.currentPhase = Phase::CaseTransitionPhase;
+    EXPECT_THAT(Wallet::HeldEntries(), IsEmpty()) << "the table ended at its end screen";
     game.currentMode = DealMode::p500;
     game.currentPhase = Phase::PickACasePhase;
+    PaidTables::Begin(DealMode::p500, true);
     EXPECT_THAT(Wallet::HeldEntries(), IsEmpty()) << "the free table is no paid entry";
 
-    PaidTables::Begin(DealMode::p24_10Mil, true);
-    game.currentPhase = Phase::MainMenuPhase;
-    EXPECT_THAT(Wallet::HeldEntries(), ElementsAre("deal p24_10Mil")) << "a $10M table begun and not ended is held";
-    PaidTables::End(DealMode::p24_10Mil);
+    UserProperty::PaidGames16_10M.Set(1);
+    EXPECT_THAT(Wallet::HeldEntries(), ElementsAre("bought 16_10m"));
+    PaidTables::Begin(DealMode::p10Mil, false);
+    const std::vector<std::string> held = Wallet::HeldEntries();
+    EXPECT_THAT(held, ElementsAre("deal p10Mil")) << "the purchase is spent on the table";
+    EXPECT_EQ(Wallet::EntriesOf(Wallet::EntryBits({"bought 24_10m", "deal p10Mil"})),
+              (std::vector<std::string>{"deal p10Mil", "bought 24_10m"}));
+    PaidTables::End(DealMode::p10Mil);
     EXPECT_THAT(Wallet::HeldEntries(), IsEmpty());
 }
 
-// The ladder run of the game being played is held by its tier when an ad or a purchase unlocked it, and a ladder of
-// another game than the one being played is not read; the heartbeat's bits give the same entries back.
+// The ladder run of the game being played is held by its tier in the game's own record when an ad or a purchase
+// unlocked it, not by the session that the games share, which keeps a tier after its run was paid out and until the
+// next game copies its own in; a ladder of another game than the one being played is not read, and the heartbeat's bits
+// give the same entries back.
 TEST(Wallet, HoldsThePaidLadderOfTheGameBeingPlayed) {
     namespace Session = Feature::Streak;
     BootToDeal();
@@ -86,9 +99,18 @@ TEST(Wallet, HoldsThePaidLadderOfTheGameBeingPlayed) {
         std::vector<std::string> held;
     };
     const std::vector<Case> cases{
-        {"WaterSort", [] { Session::StreakGameSession::StartMode(1); }, {"water 1"}},
-        {"WaterSort", [] { Session::StreakGameSession::StartMode(0); }, {}},
-        {"Match3", [] { Session::StreakGameSession::StartMode(3); }, {"triples 3"}},
+        {"WaterSort", [] { CoreKavo::WaterSortStreakSaveData::Ins()->StartMode(1); }, {"water 1"}},
+        {"WaterSort", [] { CoreKavo::WaterSortStreakSaveData::Ins()->StartMode(0); }, {}},
+        {"WaterSort",
+         [] {
+             Session::StreakGameSession::StartMode(3);
+             CoreKavo::WaterSortStreakSaveData::Ins()->StartMode(3);
+             CoreKavo::WaterSortStreakSaveData::Ins()->ResetStreak();
+         },
+         {}},
+        {"Match3", [] { Match3::Match3StreakSaveData::Ins()->SelectedMode = 3; }, {"triples 3"}},
+        {"Match", [] { Session::StreakGameSession::StartMode(2); }, {}},
+        {"Match", [] { Ziriz2::MatchStreakSaveData::Ins()->SelectedMode = 2; }, {"pairs 2"}},
         {"Deal", [] { Session::StreakGameSession::StartMode(2); }, {}},
         {"ZMR", [] { ZMR::StreakGameSession::SelectedMode = 2; }, {"chains 2"}},
         {"TevrinQuass", [] { tevrinquass::StreakProperty::MoneyModeEnum = MoneyModeEnum::M1M; }, {"blocks 1"}},
