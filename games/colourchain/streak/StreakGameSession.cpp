@@ -63,7 +63,13 @@ void StreakGameSession::LoseStreak() {
     ClaimedCount = 0;
     LastCheckpointStep = -1;
     App::currentStreak = 0;
-    ClearSavedContinuation();
+    // The run goes on at the first rung of its ladder, which the retry plays: it is saved there, as its start saves
+    // it, so that a kill doesn't take away a ladder that was paid for.
+    if (Prizes().empty()) {
+        ClearSavedContinuation();
+    } else {
+        SaveModeSelection();
+    }
 }
 
 const StreakPrizeData* StreakGameSession::GetCurrentThreshold() {

@@ -13,7 +13,7 @@ struct StreakGameSession {
     // Climbs one rung; `prize` is the rung just won, or null.
     static void OnPassTier(const StreakPrizeData* prize);
     static int GetMaxStep();
-    // Back to step 0 of the same ladder.
+    // Back to step 0 of the same ladder, saved there.
     static void LoseStreak();
     // The rung that a loss at this step pays, or null.
     static const StreakPrizeData* GetCurrentThreshold();

@@ -54,7 +54,9 @@ void LoseAndKeep(int cash) {
     const zelto::LocalData::Together together({ZMR_UserSaveData::Ins(), StreakPayoutData::Ins()});
     StreakPayoutData::Ins()->pendingPayout = cash;
     StreakPayoutData::Ins()->Save();
+    // The kept rung is the run's end: its claim ends it, and a restart before the claim pays it without the run.
     StreakGameSession::LoseStreak();
+    StreakGameSession::ClearSavedContinuation();
 }
 
 int Pending() {

@@ -669,6 +669,31 @@ TEST(ChallengeRestart, ABoosterSpentInALevelReplayedStaysSpent) {
     EXPECT_EQ(BombsAfterAnEarlierRunThatFired(true), 0);
 }
 
+// A bought ladder lost below its first checkpoint goes on at its first rung, which the lose popup's retry plays: a
+// kill there brings the run back on the menu, not the modes that would ask for it to be bought again.
+TEST(ChallengeRestart, ABoughtRunLostBelowItsCheckpointsComesBackAfterAKill) {
+    zelto::LocalData::DeleteAll();
+    EarlierRun([] {
+        ChallengeFlow::Start();
+        World::Find<ZMRMainView>()->PlayMode24_10Mil();
+        RunSeconds(3);
+        StreakPopup::Ins()->OnPlayBtnClick();
+        RunSeconds(2.5f);
+        ASSERT_TRUE(Hooks().ShowLadderFromLose());
+        RunUntil([] { return static_cast<bool>(World::Find<LevelLosePopup>()); }, 6);
+        ASSERT_EQ(StreakPayout::Pending(), 0) << "the loss pays no rung";
+        EXPECT_EQ(StreakGameSession::SelectedMode, 3) << "a retry replays the bought ladder";
+        RunFrames(2);
+    });
+    ASSERT_TRUE(ZMR_UserSaveData::Ins()->HasStreakContinueData);
+    EXPECT_EQ(ZMR_UserSaveData::Ins()->StreakContinueMode, 3);
+    EXPECT_EQ(ZMR_UserSaveData::Ins()->StreakContinueCurrentStreak, 0) << "at the first rung, as the loss left it";
+    ChallengeFlow::Start();
+    RunUntil([] { return static_cast<bool>(StreakPopup::Ins()); }, 3);
+    EXPECT_TRUE(StreakPopup::Ins()) << "the run resumes";
+    EXPECT_EQ(StreakGameSession::SelectedMode, 3);
+}
+
 TEST(ChallengeRestart, AQuitRunReopensInResumeModeOnce) {
     zelto::LocalData::DeleteAll();
     EarlierRun([] {
