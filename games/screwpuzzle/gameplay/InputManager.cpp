@@ -42,7 +42,10 @@ void InputManager::OnUpdate() {
     const Vec2 screen = Input::PointerPosition();
     const Ref<HZManager> manager = HZManager::Ins();
     const Ref<Camera> camera = Camera::Main();
-    if (manager && camera && manager->State() == GameState::PLAYING) {
+    // A press that a control on top takes is the control's: the hole under it, such as one locked behind an ad, is
+    // not pressed too. A cover that takes no press, as a lesson's dim, lets it through to the board.
+    const bool taken = HitTest::IsOverUi(screen) && HitTest::TapTarget(screen);
+    if (!taken && manager && camera && manager->State() == GameState::PLAYING) {
         const Vec3 world = camera->ScreenToWorld(Vec3(screen, -camera->GetNode().Position().z));
         HandleTouch(Vec2(world));
     }

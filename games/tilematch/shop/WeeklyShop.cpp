@@ -391,17 +391,28 @@ RestoreListener::RestoreListener(const PurchaseNotices& notices)
                               {"OnRestorePurchaseSuccess", Notice(&RestoreListener::OnRestorePurchaseSuccess)}}) {}
 
 void RestoreListener::OnRestorePurchaseBegin() {
+    showsProgress = true;
     ShowProgress(true);
 }
 
 void RestoreListener::OnRestorePurchaseFailed() {
-    ShowProgress(false);
+    EndProgress();
     ShowResult("Restore failed", "Something went wrong. \nPlease try again later.", false);
 }
 
 void RestoreListener::OnRestorePurchaseSuccess() {
-    ShowProgress(false);
+    EndProgress();
     ShowResult("Restore success", "Process is done for all restorable items.", true);
+}
+
+void RestoreListener::OnDisable() {
+    PurchaseNoticeListener::OnDisable();
+    if (showsProgress) EndProgress();
+}
+
+void RestoreListener::EndProgress() {
+    showsProgress = false;
+    ShowProgress(false);
 }
 
 void NoAdsPopupBase::Describe(Fields& f) {

@@ -110,7 +110,9 @@ private:
 };
 
 // The shop's restore of earlier purchases: the mode's mark while it runs, then "Restore success" or "Restore failed".
-// The restored products pay through the purchase listener, as bought ones do.
+// The restored products pay through the purchase listener, as bought ones do. A shop that closes or slides away while
+// the restore runs takes its mark down with it: nothing hears the restore's end for it, and the waiting popup would
+// stand over the screen for good.
 class RestoreListener : public PurchaseNoticeListener {
 public:
     void OnRestorePurchaseBegin();
@@ -120,9 +122,15 @@ public:
 protected:
     explicit RestoreListener(const PurchaseNotices& notices);
 
+    void OnDisable() override;
     virtual void ShowProgress(bool running) = 0;
     // In the mode's result popup.
     virtual void ShowResult(std::string title, std::string mess, bool success) = 0;
+
+private:
+    void EndProgress();
+
+    bool showsProgress = false;
 };
 
 // The removal of ads, its purchase shown or not. Once ads are gone it closes itself.

@@ -1083,6 +1083,39 @@ TEST_F(Flow, APressIsOnAButtonOnlyOverAButton) {
     input->OnTouchButtonStatusEvent.Remove(App);
 }
 
+// A press on a button over the board is the button's alone: the hole under it is left as it was, and the same press
+// with no button there lifts the hole's screw.
+TEST_F(Flow, APressOnAButtonOverTheBoardLeavesTheHoleUnderIt) {
+    EnterLevelAfterAWin();
+    // The first level's victory, which this way in leaves up, goes first.
+    Popups::HideAll(Pace::Instant);
+    RunSeconds(3);
+    const StageBoard& board = *Game().Board();
+    int hole = 0;
+    while (board.ScrewIn(hole) < 0) ++hole;
+    const Vec2 screen(Camera::Main()->WorldToScreen(Vec3(board.HolePosition(hole), 0)));
+    const auto press = [&] {
+        Input::Post(FingerInput{FingerAction::Down, screen, 0});
+        RunFrames(1);
+        Input::Post(FingerInput{FingerAction::Up, screen, 0});
+        RunFrames(1);
+    };
+    int pressed = 0;
+    const Ref<Node> over = Build(
+        "{name: Over, Canvas: {sortingLayer: Popup, sortingOrder: 200}, children: [{name: Press, anchor: fill, inset: "
+        "0, "
+        "HitArea: {}, Button: {}}]}");
+    over->FindChild("Press")->Get<Button>()->onClick.Add(App, [&] { ++pressed; });
+    RunFrames(1);
+    press();
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(board.LiftedHole(), -1);
+    over->Destroy();
+    RunFrames(1);
+    press();
+    EXPECT_EQ(board.LiftedHole(), hole);
+}
+
 // The splash screen greets with the loading line as it shows.
 TEST_F(Flow, TheSplashScreenSpeaksTheLoadingLine) {
     RunUntil([] { return State() == GameState::MENU; });

@@ -327,6 +327,35 @@ TEST(TileMatchPairShop, ARestoreShowsTheWaitingPopupWhileItRunsThenThePairsResul
     }
 }
 
+// The page of the shop slides away while its restore runs: the waiting popup, which takes every tap, goes with it
+// rather than stand for good, as nothing hears the restore's end for the shop any more.
+TEST(TileMatchPairShop, AShopThatGoesAwayWhileItsRestoreRunsTakesTheWaitingPopupWithIt) {
+    const Ref<Node> root = Build(
+        "{children: [{use: games/tilematch/pair/world}, {Ziriz2.GameBroker: {}, Ziriz2.PurchaseHandler: {}},"
+        " {name: Shop, Ziriz2.UIRestorePurchase: {}}]}");
+    const Ref<Node> shop = root->FindChild("Shop");
+    zelto::IPurchaseListener& listener = *World::Find<PurchaseHandler>();
+    listener.OnRestorePurchaseBegin();
+    RunSeconds(0.5f);
+    ASSERT_TRUE(WaitingPopup::Ins(tilematch::kZiriz2Shell));
+    shop->SetActive(false);
+    listener.OnRestorePurchaseSuccess(1);
+    RunSeconds(1);
+    EXPECT_FALSE(WaitingPopup::Ins(tilematch::kZiriz2Shell));
+    EXPECT_FALSE(Popups::AnyVisible());
+
+    // Back on screen, the shop's next restore runs as the first would have.
+    shop->SetActive(true);
+    listener.OnRestorePurchaseBegin();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(WaitingPopup::Ins(tilematch::kZiriz2Shell));
+    listener.OnRestorePurchaseFailed();
+    RunSeconds(1);
+    EXPECT_FALSE(WaitingPopup::Ins(tilematch::kZiriz2Shell));
+    ASSERT_TRUE(PurchasePopup::Ins());
+    EXPECT_EQ(TextIn(NodeRef(&PurchasePopup::Ins()->GetNode()), "Heading"), "Restore failed");
+}
+
 TEST(TileMatchPairShop, TheCoinAndLifeShopsNeverOpenAndTheLifeShopsRefillCostsFiftyCashACoin) {
     EXPECT_FALSE(ShopCoinPopup::Show(false));
     EXPECT_FALSE(ShopCoinPopup::Show(true));
