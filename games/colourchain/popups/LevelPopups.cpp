@@ -28,6 +28,7 @@
 #include "games/colourchain/play/GameController.h"
 #include "games/colourchain/play/GameRules.h"
 #include "games/colourchain/sound/SoundManager.h"
+#include "games/colourchain/streak/StreakGameSession.h"
 #include "games/colourchain/streak/StreakMoneyTierView.h"
 #include "games/colourchain/ui/IngameView.h"
 
@@ -465,6 +466,8 @@ void LevelLosePopup::OnHomeBtnClick() {
     if (std::exchange(answered, true)) return;
     zelto::ads::Ads::ShowInterstitial("lose_level", {}, "zanto_rik_lose_level");
     Hide();
+    // Leaving the lost run ends it: only the retry plays its ladder on, and a kill before either keeps it.
+    StreakGameSession::ClearSavedContinuation();
     GoToModeMenu();
 }
 

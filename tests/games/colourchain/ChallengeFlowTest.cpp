@@ -694,6 +694,22 @@ TEST(ChallengeRestart, ABoughtRunLostBelowItsCheckpointsComesBackAfterAKill) {
     EXPECT_EQ(StreakGameSession::SelectedMode, 3);
 }
 
+// Home from the lose popup leaves the lost run: its ladder is bought again, as a loss that was let go always was.
+TEST(ChallengeRestart, HomeFromTheLosePopupEndsTheLostRun) {
+    zelto::LocalData::DeleteAll();
+    ChallengeFlow::Start();
+    World::Find<ZMRMainView>()->PlayMode24_10Mil();
+    RunSeconds(3);
+    StreakPopup::Ins()->OnPlayBtnClick();
+    RunSeconds(2.5f);
+    ASSERT_TRUE(Hooks().ShowLadderFromLose());
+    RunUntil([] { return static_cast<bool>(World::Find<LevelLosePopup>()); }, 6);
+    ASSERT_TRUE(ZMR_UserSaveData::Ins()->HasStreakContinueData);
+    World::Find<LevelLosePopup>()->OnHomeBtnClick();
+    RunSeconds(2);
+    EXPECT_FALSE(ZMR_UserSaveData::Ins()->HasStreakContinueData);
+}
+
 TEST(ChallengeRestart, AQuitRunReopensInResumeModeOnce) {
     zelto::LocalData::DeleteAll();
     EarlierRun([] {

@@ -104,7 +104,7 @@ TEST(ZMRStreak, ALossPaysTheHighestCheckpointBelowTheStep) {
     }
 }
 
-TEST(ZMRStreak, TheRunIsSavedAtTheChoiceAfterEachWinAndNotOnALoss) {
+TEST(ZMRStreak, TheRunIsSavedAtTheChoiceAfterEachWinAndAtItsFirstRungOnALoss) {
     TestLadder({3});
     StreakGameSession::StartMode(7);
     StreakGameSession::SaveContinuation();
@@ -125,8 +125,10 @@ TEST(ZMRStreak, TheRunIsSavedAtTheChoiceAfterEachWinAndNotOnALoss) {
     EXPECT_EQ(StreakGameSession::SelectedMode, 7) << "a retry replays the lost ladder";
     EXPECT_EQ(StreakGameSession::CurrentStreak, 0);
     EXPECT_EQ(AppSession::currentStreak, 0);
-    EXPECT_FALSE(ZMR_UserSaveData::Ins()->HasStreakContinueData);
-    EXPECT_FALSE(StreakGameSession::RestoreContinuation());
+    ASSERT_TRUE(ZMR_UserSaveData::Ins()->HasStreakContinueData) << "the retry's ladder is kept from a kill";
+    EXPECT_EQ(ZMR_UserSaveData::Ins()->StreakContinueMode, 7);
+    EXPECT_EQ(ZMR_UserSaveData::Ins()->StreakContinueCurrentStreak, 0);
+    EXPECT_EQ(ZMR_UserSaveData::Ins()->StreakContinueClaimedCount, 0);
 }
 
 TEST(ZMRPayout, TheTopRungIsPaidOnceWithTheRunsEnd) {
