@@ -18,8 +18,10 @@
 #include "engine/views/Popups.h"
 #include "framework/ads/Ads.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
+#include "framework/core/playerdata/LocalData.h"
 #include "framework/services/boot/BootLoader.h"
 #include "main/Wiring.h"
+#include "platform/storage/Crypto.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Settings.h"
 
@@ -68,6 +70,8 @@ void StartApp(const Options& options) {
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     OverrideSettings(options);
     ChooseProfile(options);
+    // The first record that the boot scene reads would wait for the key otherwise.
+    platform::Crypto::DeriveKeyAhead(zelto::LocalData::Password());
     InstallFloors();
     if (Scenes::Exists("Boot")) Scenes::Load(BootScene);
 }

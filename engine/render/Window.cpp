@@ -36,6 +36,9 @@ void StartVideo() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The OpenGL ES context comes through EGL on X11 too, as it does on Wayland: GLX would first open a window and a
+    // context of its own only to read the driver's extensions, and the start would wait for them.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("The game needs a display and found none");
 }
 

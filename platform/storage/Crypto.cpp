@@ -1,9 +1,11 @@
 #include "platform/storage/Crypto.h"
 
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <vector>
 
 #include <fmt/core.h>
 #include <openssl/evp.h>
@@ -113,6 +115,12 @@ std::string Crypto::Seal(std::string_view plain, std::string_view password) {
     std::string tag(TagSize, '\0');
     Check(EVP_CIPHER_CTX_ctrl(cipher.get(), EVP_CTRL_AEAD_GET_TAG, Length(tag), tag.data()));
     return std::string(FormatMark) + nonce + secret + tag;
+}
+
+void Crypto::DeriveKeyAhead(std::string_view password) {
+    // Never waited for here: the first seal or unseal waits on the key itself.
+    static auto& ahead = *new std::vector<std::future<void>>;
+    ahead.push_back(std::async(std::launch::async, [password = std::string(password)] { KeyOf(password); }));
 }
 
 std::optional<std::string> Crypto::Unseal(std::string_view sealed, std::string_view password) {

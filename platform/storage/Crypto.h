@@ -19,6 +19,9 @@ std::string NewGuid();
 
 // AES-256-GCM under a key derived from the password.
 std::string Seal(std::string_view plain, std::string_view password);
+// Begins to derive the password's key on a thread of its own, for a run that is about to seal or unseal with it: the
+// first of those takes the key when it is ready, rather than deriving it itself.
+void DeriveKeyAhead(std::string_view password);
 // Empty when the password is another or a single bit has changed.
 std::optional<std::string> Unseal(std::string_view sealed, std::string_view password);
 

@@ -127,6 +127,22 @@ TEST(Crypto, NoticesEveryChangedOrMissingByte) {
     }
 }
 
+// The saves on players' disks were sealed so: a key derived from the password by ten thousand rounds of HMAC-SHA-256
+// over the game's salt, under which AES-256-GCM sealed "cash: 250" with the nonce 0 to 11.
+TEST(Crypto, OpensWhatEarlierRunsSealedWithTheKeyDerivedAhead) {
+    constexpr std::string_view SealedHex =
+        "54565331000102030405060708090a0b016f8b2a604900f4359433ea28c4bb409393ecb60b3f16979b";
+    std::string sealed;
+    for (size_t at = 0; at < SealedHex.size(); at += 2)
+        sealed += static_cast<char>(std::stoi(std::string(SealedHex.substr(at, 2)), nullptr, 16));
+    std::string password = "ahead";
+    Crypto::DeriveKeyAhead(password);
+    // The derivation keeps its own copy.
+    password = "other";
+    EXPECT_EQ(Crypto::Unseal(sealed, "ahead"), "cash: 250");
+    EXPECT_FALSE(Crypto::Unseal(sealed, password));
+}
+
 TEST(SaveFile, KeepsEveryUnreadableFileBesideTheNewOne) {
     const SaveFile file("profile", {.password = "secret"});
     for (const char* damage : {"first", "second"}) {
