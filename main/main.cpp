@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
         const Sprite icon = Sprite::Find("kit/window/icon");
         if (icon) icon.Page()->DecodeAhead(Texture::Use::Copying);
         Audio::OpenDeviceAhead();
+        // The last thing begun ahead: a thread started while the driver's libraries load waits for them.
+        Window::LoadDriverAhead();
         Window::Open("Tarnowvale", size.x, size.y);
         Window::SetIcon(icon.ToBitmap());
         Audio::OpenDevice();

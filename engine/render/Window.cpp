@@ -1,8 +1,12 @@
 #include "engine/render/Window.h"
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
@@ -29,6 +33,44 @@ bool onDesktop = false;
     const std::string message = fmt::format("{} ({}).", sentence, SDL_GetError());
     Window::Close();
     throw std::runtime_error(message);
+}
+
+// The graphics driver, loaded on a thread of its own while the run starts: loading it is most of what the window's
+// context waits for, and the context then finds its library loaded. A display of no window holds the driver until
+// the context holds it too.
+struct DriverAhead {
+    std::thread loader;
+    void* library = nullptr;
+    EGLDisplay display = EGL_NO_DISPLAY;
+    PFNEGLTERMINATEPROC terminate = nullptr;
+};
+
+// Never destroyed: a run that fails before its window leaves the loader to the end of the process.
+DriverAhead& Ahead() {
+    static auto& ahead = *new DriverAhead;
+    return ahead;
+}
+
+void LoadDriver(DriverAhead& ahead) {
+    ahead.library = SDL_LoadObject("libEGL.so.1");
+    if (!ahead.library) return;
+    const auto display =
+        reinterpret_cast<PFNEGLGETPLATFORMDISPLAYPROC>(SDL_LoadFunction(ahead.library, "eglGetPlatformDisplay"));
+    const auto initialise = reinterpret_cast<PFNEGLINITIALIZEPROC>(SDL_LoadFunction(ahead.library, "eglInitialize"));
+    ahead.terminate = reinterpret_cast<PFNEGLTERMINATEPROC>(SDL_LoadFunction(ahead.library, "eglTerminate"));
+    if (!display || !initialise || !ahead.terminate) return;
+    const EGLDisplay surfaceless = display(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    if (surfaceless != EGL_NO_DISPLAY && initialise(surfaceless, nullptr, nullptr)) ahead.display = surfaceless;
+}
+
+void ReleaseDriverAhead() {
+    DriverAhead& ahead = Ahead();
+    if (!ahead.loader.joinable()) return;
+    ahead.loader.join();
+    if (ahead.display != EGL_NO_DISPLAY) ahead.terminate(ahead.display);
+    if (ahead.library) SDL_UnloadObject(ahead.library);
+    ahead.library = nullptr;
+    ahead.display = EGL_NO_DISPLAY;
 }
 
 void StartVideo() {
@@ -94,10 +136,18 @@ void Window::Open(const std::string& title, int width, int height) {
     SDL_SetWindowMinimumSize(window, SmallestSize.x, SmallestSize.y);
     SDL_GL_SetSwapInterval(1);
     if (float dpi = 0; SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0) Screen::SetDpi(dpi);
+    ReleaseDriverAhead();
     Refresh();
 }
 
+void Window::LoadDriverAhead() {
+    DriverAhead& ahead = Ahead();
+    if (onDesktop || ahead.loader.joinable()) return;
+    ahead.loader = std::thread(LoadDriver, std::ref(ahead));
+}
+
 void Window::Close() {
+    ReleaseDriverAhead();
     rasteriser.reset();
     if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
     if (window) SDL_DestroyWindow(std::exchange(window, nullptr));

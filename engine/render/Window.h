@@ -14,6 +14,9 @@ class Window {
 public:
     // Portrait and fitted to the display unless a size is given. Throws a sentence for the player when it cannot.
     static void Open(const std::string& title, int width = 0, int height = 0);
+    // Begins to load the graphics driver on a thread of its own, for a run that opens its window soon: the window
+    // then waits for less.
+    static void LoadDriverAhead();
     static void Close();
     static bool IsOpen();
 
