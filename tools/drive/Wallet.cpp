@@ -20,7 +20,7 @@
 #include "framework/store/packages/UserStore.h"
 #include "framework/store/purchases/ShippedProducts.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
-#include "games/colourchain/streak/StreakGameSession.h"
+#include "games/colourchain/level/SaveData.h"
 #include "games/deal/offers/PaidTables.h"
 #include "games/screwpuzzle/config/HZConfig.h"
 #include "games/screwpuzzle/save/HZSaveData.h"
@@ -117,11 +117,14 @@ std::vector<std::string> EveryEntry() {
 
 // The tier of the ladder run that the game being played holds, by the game's own record of it, which its start and
 // its end save: the shared session keeps the last tier shown until a popup closes or the next game copies its own in.
-// The colour chain keeps its run apart and saves it as it goes; the block puzzle's number is the mode's one up.
+// The block puzzle's number is the mode's one up.
 int LadderTier(GameModeEnum mode) {
     switch (mode) {
-        case GameModeEnum::ZMR:
-            return ZMR::StreakGameSession::SelectedMode;
+        case GameModeEnum::ZMR: {
+            // The session keeps a lost run's ladder until its kept prize is claimed.
+            const Ref<ZMR::ZMR_UserSaveData> run = ZMR::ZMR_UserSaveData::Ins();
+            return run && run->HasStreakContinueData ? run->StreakContinueMode : -1;
+        }
         case GameModeEnum::TevrinQuass:
             return static_cast<int>(tevrinquass::StreakProperty::MoneyModeEnum);
         case GameModeEnum::WaterSort:

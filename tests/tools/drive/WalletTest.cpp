@@ -6,6 +6,7 @@
 #include "framework/progression/gatcha/UserGatcha.h"
 #include "framework/store/packages/UserStore.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
+#include "games/colourchain/level/SaveData.h"
 #include "games/colourchain/streak/StreakGameSession.h"
 #include "games/deal/GameManager.h"
 #include "games/deal/offers/PaidTables.h"
@@ -112,7 +113,13 @@ TEST(Wallet, HoldsThePaidLadderOfTheGameBeingPlayed) {
         {"Match", [] { Session::StreakGameSession::StartMode(2); }, {}},
         {"Match", [] { Ziriz2::MatchStreakSaveData::Ins()->SelectedMode = 2; }, {"pairs 2"}},
         {"Deal", [] { Session::StreakGameSession::StartMode(2); }, {}},
-        {"ZMR", [] { ZMR::StreakGameSession::SelectedMode = 2; }, {"chains 2"}},
+        {"ZMR", [] { ZMR::ZMR_UserSaveData::Ins()->SaveStreakContinueData(2, 3, 3, -1, 0); }, {"chains 2"}},
+        {"ZMR",
+         [] {
+             ZMR::ZMR_UserSaveData::Ins()->ClearStreakContinueData();
+             ZMR::StreakGameSession::SelectedMode = 2;
+         },
+         {}},
         {"TevrinQuass", [] { tevrinquass::StreakProperty::MoneyModeEnum = MoneyModeEnum::M1M; }, {"blocks 1"}},
         {"TevrinQuass", [] { tevrinquass::StreakProperty::MoneyModeEnum = MoneyModeEnum::M500K; }, {}},
     };
