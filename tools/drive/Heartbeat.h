@@ -30,4 +30,7 @@ struct Heartbeat {
     std::atomic<double> cashAfter = 0;
     std::atomic<int64_t> dealsBefore = 0;
     std::atomic<int64_t> dealsAfter = 0;
+    // The paid entries that the app holds as the group is queued (Wallet::EntryBits), which its records bring: a run
+    // that the group ends, as its prize is paid, is no longer among them.
+    std::atomic<uint64_t> entriesAfter = 0;
 };

@@ -92,6 +92,7 @@ int Serve(int socket, const Options& options, const Surroundings& surroundings, 
             heartbeat.dealsBefore = before.deals;
             heartbeat.cashAfter = after.cash;
             heartbeat.dealsAfter = after.deals;
+            heartbeat.entriesAfter = Wallet::HeldCash() ? Wallet::EntryBits(Wallet::HeldEntries()) : 0;
             heartbeat.inGroup = true;
         } catch (const std::exception& error) {
             Log::Warning("The driver can't read the books before a group save: {}", error.what());
@@ -194,6 +195,9 @@ std::string Run::KillDuring(const std::string& line, int64_t moment, Strike stri
     const double cash = heartbeat->heldCash;
     const bool inGroup = isPlaying && heartbeat->inGroup;
     const std::vector<std::string> entries = Wallet::EntriesOf(heartbeat->heldEntries);
+    const auto EntryList = [](const std::vector<std::string>& names) {
+        return Value::List(names.begin(), names.end());
+    };
     // The monkey's lost connections are its own, and end with its line.
     surroundings.utcNow = DateTime::FromUnixMilliseconds(heartbeat->utcMilliseconds);
     Kill();
@@ -205,14 +209,15 @@ std::string Run::KillDuring(const std::string& line, int64_t moment, Strike stri
                    {"played", static_cast<double>(heartbeat->frames - start) / 60},
                    {"cash", std::isnan(cash) ? Value() : Value(cash)},
                    {"inLevel", heartbeat->levelInPlay.load()},
-                   {"entries", Value::List(entries.begin(), entries.end())},
+                   {"entries", EntryList(entries)},
                    // The draft is gone once the save has ended.
                    {"midSave", draft && std::filesystem::exists(dataFolder / *draft, ignored)},
                    // What the disk held before the group and what it brings, when the kill fell inside one.
                    {"group",
                     inGroup ? Value(Value::Map{
                                   {"before", Value::List{heartbeat->cashBefore.load(), heartbeat->dealsBefore.load()}},
-                                  {"after", Value::List{heartbeat->cashAfter.load(), heartbeat->dealsAfter.load()}}})
+                                  {"after", Value::List{heartbeat->cashAfter.load(), heartbeat->dealsAfter.load()}},
+                                  {"entries", EntryList(Wallet::EntriesOf(heartbeat->entriesAfter))}})
                             : Value()},
                })
         .ToJson();
