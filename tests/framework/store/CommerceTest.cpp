@@ -66,9 +66,9 @@ datas:
         RunSeconds(2);
     }
 
-    // Once the acknowledgements that wait for the disk have gone.
+    // Once the acknowledgements that wait for the disk have gone, over the wall clock's network too.
     static size_t GrantsOnHold() {
-        RunUntil([] {
+        Settle([] {
             platform::DiskWriter::Wait();
             return !platform::DiskWriter::IsBusy() && platform::Http::OpenRequests() == 0;
         });
