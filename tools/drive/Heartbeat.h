@@ -30,6 +30,9 @@ struct Heartbeat {
     std::atomic<double> cashAfter = 0;
     std::atomic<int64_t> dealsBefore = 0;
     std::atomic<int64_t> dealsAfter = 0;
+    // Set by the driver for a kill inside the group that a line saves: that group's writer, its writes done, waits
+    // at the group's end for the kill, which a busy machine would otherwise let the group outrun.
+    std::atomic<bool> holdsGroupEnd = false;
     // The paid entries that the app holds as the group is queued (Wallet::EntryBits), which its records bring: a run
     // that the group ends, as its prize is paid, is no longer among them.
     std::atomic<uint64_t> entriesAfter = 0;

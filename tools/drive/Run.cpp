@@ -99,6 +99,10 @@ int Serve(int socket, const Options& options, const Surroundings& surroundings, 
         }
     };
     platform::SaveGroup::onEnd = [&heartbeat] {
+        // Only the group whose books were read before it began, as the jobs ahead of it had all ended.
+        if (heartbeat.holdsGroupEnd && heartbeat.inGroup) {
+            for (;;) pause();
+        }
         heartbeat.inGroup = false;
         heartbeat.groupStep = -1;
     };
@@ -169,6 +173,7 @@ std::string Run::KillWhilePlaying(double seconds, Strike strike, RandomStream& r
 }
 
 std::string Run::KillWhilePlaying(const std::string& line, RandomStream& random) {
+    heartbeat->holdsGroupEnd = true;
     return KillDuring(line, heartbeat->frames, Strike::InGroup, random);
 }
 
@@ -184,8 +189,9 @@ std::string Run::KillDuring(const std::string& line, int64_t moment, Strike stri
     SendLine(socket, line);
     std::optional<std::string> draft;
     const std::string_view prefix = strike == Strike::InGroup ? platform::SaveGroup::JournalName : "";
-    const bool isPlaying = WaitForFrame(moment) && (!inMidSave || (draft = WaitForSave(watch, prefix)));
-    // Anywhere from the journal's first byte to a little after the group's end.
+    const bool isPlaying =
+        WaitForFrame(moment) && (!inMidSave || (draft = WaitForSave(watch, prefix, moment > start)));
+    // Anywhere from the journal's first byte to the group's end, or a little after it unless the group waits there.
     if (isPlaying && strike == Strike::InGroup) AwaitGroupStep(random.Range(0, 3), random);
     if (isPlaying) kill(process, SIGKILL);
     if (watch >= 0) close(watch);
@@ -237,18 +243,27 @@ bool Run::WaitForFrame(int64_t frame) const {
     return true;
 }
 
-std::optional<std::string> Run::WaitForSave(int watch, std::string_view prefix) const {
-    // What was written before the moment doesn't count.
+std::optional<std::string> Run::WaitForSave(int watch, std::string_view prefix, bool skipsEarlier) const {
     alignas(inotify_event) char events[4096];
-    while (read(watch, events, sizeof events) > 0) {
+    if (skipsEarlier) {
+        while (read(watch, events, sizeof events) > 0) {
+        }
     }
     pollfd waits[] = {{.fd = socket, .events = POLLIN}, {.fd = watch, .events = POLLIN}};
-    while (poll(waits, 2, -1) > 0 && waits[0].revents == 0) {
+    // After the app's answer, a group that it queued before it still writes its journal.
+    bool answered = false;
+    while (poll(waits, 2, answered ? 1 : -1) >= 0) {
         for (ssize_t size = read(watch, events, sizeof events), at = 0; at < size;) {
             const auto* event = reinterpret_cast<const inotify_event*>(events + at);
             const std::string_view name = event->len > 0 ? event->name : "";
             if (name.starts_with(prefix) && name.ends_with(".draft")) return event->name;
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+        if (answered || waits[0].revents != 0) {
+            if (!heartbeat->inGroup) return std::nullopt;
+            answered = true;
+            // poll passes over it.
+            waits[0].fd = -1;
         }
     }
     return std::nullopt;

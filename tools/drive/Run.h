@@ -54,8 +54,9 @@ private:
     bool WaitForFrame(int64_t frame) const;
     // Until the group being saved has begun that write, or has ended.
     void AwaitGroupStep(int step, RandomStream& random) const;
-    // That the app starts to write a file of its data folder. Gives the draft's name.
-    std::optional<std::string> WaitForSave(int watch, std::string_view prefix = "") const;
+    // That the app starts to write a file of its data folder, from now or from the watch's start. Gives the draft's
+    // name.
+    std::optional<std::string> WaitForSave(int watch, std::string_view prefix, bool skipsEarlier) const;
 
     pid_t process = 0;
     int socket = -1;
