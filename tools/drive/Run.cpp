@@ -189,8 +189,7 @@ std::string Run::KillDuring(const std::string& line, int64_t moment, Strike stri
     SendLine(socket, line);
     std::optional<std::string> draft;
     const std::string_view prefix = strike == Strike::InGroup ? platform::SaveGroup::JournalName : "";
-    const bool isPlaying =
-        WaitForFrame(moment) && (!inMidSave || (draft = WaitForSave(watch, prefix, moment > start)));
+    const bool isPlaying = WaitForFrame(moment) && (!inMidSave || (draft = WaitForSave(watch, prefix, moment > start)));
     // Anywhere from the journal's first byte to the group's end, or a little after it unless the group waits there.
     if (isPlaying && strike == Strike::InGroup) AwaitGroupStep(random.Range(0, 3), random);
     if (isPlaying) kill(process, SIGKILL);
