@@ -66,11 +66,15 @@ datas:
         RunSeconds(2);
     }
 
-    // Once the acknowledgements that wait for the disk have gone, over the wall clock's network too.
+    // Once the acknowledgements that wait for the disk have gone, over the wall clock's network too: the disk and the
+    // network quiet for some frames running, as a save's result may queue a save whose result sends the request.
     static size_t GrantsOnHold() {
-        Settle([] {
+        int quietFrames = 0;
+        Settle([&] {
             platform::DiskWriter::Wait();
-            return !platform::DiskWriter::IsBusy() && platform::Http::OpenRequests() == 0;
+            const bool isQuiet = !platform::DiskWriter::IsBusy() && platform::Http::OpenRequests() == 0;
+            quietFrames = isQuiet ? quietFrames + 1 : 0;
+            return quietFrames > 10;
         });
         TikTokIapClient client;
         const auto grants = client.FetchGrantsAsync();
