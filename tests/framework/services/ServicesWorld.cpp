@@ -9,6 +9,7 @@
 #include "platform/backend/LocalBackend.h"
 #include "platform/http/Http.h"
 #include "platform/storage/DataFolder.h"
+#include "tests/support/RealServer.h"
 
 namespace zelto {
 
@@ -32,13 +33,7 @@ void ServicesWorld::Boot(std::string_view profile) {
     Install(profile);
     StartLoader(R"([{zelto.SystemBoot: {}}, {zelto.AuthenticateUser: {}}, {zelto.SyncRemoteData: {}},
                     {zelto.UpdateUserLogin: {}}, {zelto.UpdatePostLogin: {}}])");
-    RunUntil(
-        [this] {
-            // Frames outrun a real network.
-            if (Http::OpenRequests() > 0) usleep(2000);
-            return bootsCompleted > 0;
-        },
-        120);
+    Settle([this] { return bootsCompleted > 0; });
 }
 
 void ServicesWorld::StartLoader(const std::string& steps) {
